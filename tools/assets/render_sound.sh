@@ -23,10 +23,10 @@ fail() {
 directive() { sed -n "s/^%$1 //p" "$source"; }
 
 perform_score() {
-  local complaints
+  local log
+  log=$(abc2midi "$source" -o "$work/score.mid") || fail "$log"
   # abc2midi reports a bar of the wrong length but still succeeds.
-  complaints=$(abc2midi "$source" -o "$work/score.mid" | sed -n '/Error\|Warning/p')
-  [[ -z $complaints ]] || fail "$complaints"
+  [[ ! $log =~ Error|Warning ]] || fail "$log"
   [[ -f $soundfont ]] || fail "needs $soundfont"
   fluidsynth -niq -r 44100 -O s32 -F "$work/raw.wav" --reverb 0 --chorus 0 \
     -o synth.dynamic-sample-loading=1 "$soundfont" "$work/score.mid"
