@@ -1,0 +1,101 @@
+#include "host/controls.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/canvas.h"
+#include "host/log.h"
+#include "host/per_run.h"
+#include "host/pointer.h"
+#include "host/scene.h"
+#include "host/scroll_list.h"
+
+namespace host {
+namespace {
+
+struct Controls {
+  std::vector<Surface*> surfaces;
+  std::vector<Callback<>> events;
+};
+
+bool IsClippedAt(const Object& widget, Vec2 point) {
+  for (const Object* above = widget.parent(); above; above = above->parent()) {
+    if (above->TryGet<ScrollList>() && !ScreenBoxOf(*above).Contains(point)) return true;
+  }
+  return false;
+}
+
+// The place among its siblings of each ancestor, from the top down; a greater one is drawn later.
+std::vector<std::ptrdiff_t> DrawingRank(const Object& object) {
+  const Object* parent = object.parent();
+  std::vector<std::ptrdiff_t> rank = parent ? DrawingRank(*parent) : std::vector<std::ptrdiff_t>();
+  const std::vector<Object*> siblings = parent ? parent->children() : TopLevelObjects();
+  rank.push_back(std::ranges::find(siblings, &object) - siblings.begin());
+  return rank;
+}
+
+}  // namespace
+
+void Surface::Awake() { PerRun<Controls>().surfaces.push_back(this); }
+
+void Surface::OnDestroy() { std::erase(PerRun<Controls>().surfaces, this); }
+
+Surface* Surface::At(Vec2 point) {
+  if (!kScreen.Contains(point)) return nullptr;
+
+  Surface* front = nullptr;
+  for (Surface* surface : PerRun<Controls>().surfaces) {
+    const Object& widget = surface->object();
+    if (!widget.active() || !ScreenBoxOf(widget).Contains(point)) continue;
+    if (!IsShown(widget) || IsClippedAt(widget, point)) continue;
+    if (!front || DrawingRank(widget) > DrawingRank(front->object())) front = surface;
+  }
+  return front;
+}
+
+void Button::OnPointerDown() {
+  // A press on a button inside this one belongs to the inner button alone.
+  const Object* target = pointer::Target();
+  pressed_ = target == &object() || !target->TryGet<Button>();
+}
+
+void Button::OnPointerUp() {
+  if (!std::exchange(pressed_, false) || !hovered_ || pointer::IsClickCancelled()) return;
+  PerRun<Controls>().events.emplace_back(*this, [this] { on_click(); });
+}
+
+void Button::Style(Look& look) const {
+  constexpr Color kResting{0.92f, 0.92f, 0.92f};
+  constexpr Color kPressed{0.78f, 0.78f, 0.78f};
+  if (!hovered_) {
+    look.tint = look.tint * kResting;
+  } else if (pressed_ && !pointer::IsClickCancelled()) {
+    look.tint = look.tint * kPressed;
+    look.nudge.y += 2;
+  } else {
+    look.nudge.y -= 2;
+  }
+}
+
+void Slider::SetValue(float value) {
+  value = std::clamp(value, 0.f, 1.f);
+  if (std::exchange(value_, value) != value) on_change(value);
+}
+
+void Slider::Update() {
+  if (dragging_) {
+    const Box track = ScreenBoxOf(object());
+    const float value = (pointer::Position().x - track.x) / track.width;
+    PerRun<Controls>().events.emplace_back(*this, [this, value] { SetValue(value); });
+    dragging_ = pointer::IsHeld();
+  }
+  if (knob) knob->local_position.x = (value_ - 0.5f) * object().size.x;
+}
+
+void RaiseControlEvents() {
+  for (const Callback<>& event : std::exchange(PerRun<Controls>().events, {})) {
+    if (event) Guarded(*event.owner(), event);
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,67 @@
+#include "host/log.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/callback.h"
+#include "host/per_run.h"
+
+namespace host {
+
+Names NamesOf(LogType) {
+  static constexpr std::string_view kNames[] = {"Log", "Warning", "Error", "Assert", "Exception"};
+  return kNames;
+}
+
+namespace log {
+namespace {
+
+struct Subscription {
+  LogType mildest;
+  Callback<const LogLine&> listener;
+};
+
+struct Log {
+  bool enabled = true;
+  bool delivering = false;
+  std::vector<Subscription> subscriptions;
+};
+
+}  // namespace
+
+void Subscribe(const Referent& owner, LogType mildest,
+               std::function<void(const LogLine&)> listener) {
+  PerRun<Log>().subscriptions.push_back({mildest, {owner, std::move(listener)}});
+}
+
+void Unsubscribe(const Referent& owner) {
+  std::erase_if(PerRun<Log>().subscriptions, [&](const Subscription& subscription) {
+    return !subscription.listener || subscription.listener.owner() == &owner;
+  });
+}
+
+void SetEnabled(bool enabled) { PerRun<Log>().enabled = enabled; }
+
+bool IsHeard(LogType type) {
+  const Log& state = PerRun<Log>();
+  return state.enabled &&
+         std::ranges::any_of(state.subscriptions, [type](const auto& subscription) {
+           return type >= subscription.mildest;
+         });
+}
+
+void Write(const LogLine& line) {
+  Log& state = PerRun<Log>();
+  // What a listener logs or throws is dropped: it would only come back to that listener.
+  if (!state.enabled || std::exchange(state.delivering, true)) return;
+
+  const auto snapshot = state.subscriptions;
+  for (const auto& [mildest, listener] : snapshot) {
+    if (line.type < mildest || !listener) continue;
+    Guarded(*listener.owner(), [&line, &deliver = listener] { deliver(line); });
+  }
+  state.delivering = false;
+}
+
+}  // namespace log
+}  // namespace host

@@ -1,0 +1,39 @@
+#include "host/math.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtx/euler_angles.hpp>
+
+namespace host {
+
+Box Box::Intersection(const Box& other) const {
+  const float left = std::max(x, other.x);
+  const float top = std::max(y, other.y);
+  const float right = std::min(x + width, other.x + other.width);
+  const float bottom = std::min(y + height, other.y + other.height);
+  return {left, top, std::max(0.f, right - left), std::max(0.f, bottom - top)};
+}
+
+Quat RotationFromEuler(Vec3 degrees) {
+  if (degrees == Vec3(0)) return kNoRotation;
+
+  const Vec3 angles = glm::radians(degrees);
+  return glm::angleAxis(angles.y, Vec3(0, 1, 0)) * glm::angleAxis(angles.x, Vec3(1, 0, 0)) *
+         glm::angleAxis(angles.z, Vec3(0, 0, 1));
+}
+
+Vec3 EulerFromRotation(Quat rotation) {
+  Vec3 angles;
+  glm::extractEulerAngleYXZ(glm::mat4_cast(rotation), angles.y, angles.x, angles.z);
+  return glm::degrees(angles);
+}
+
+float Heading(float x, float y) { return glm::degrees(std::atan2(y, x)); }
+
+Affine Placement(Vec2 position, float degrees, Vec2 scale) {
+  const float cosine = std::cos(glm::radians(degrees));
+  const float sine = std::sin(glm::radians(degrees));
+  return {Vec2(cosine, sine) * scale.x, Vec2(-sine, cosine) * scale.y, position};
+}
+
+}  // namespace host

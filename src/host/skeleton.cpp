@@ -1,0 +1,107 @@
+#include "host/skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/log.h"
+#include "host/time.h"
+
+namespace host {
+namespace {
+
+Affine BonePose(const SkeletonData::Bone& bone, const SkeletonData::BoneMotion& motion,
+                float time) {
+  const Vec2 shift(motion.x.At(time, 0), motion.y.At(time, 0));
+  const Vec2 scale(motion.scale_x.At(time, 1), motion.scale_y.At(time, 1));
+  Affine pose =
+      Placement(bone.pivot + shift, motion.rotate.At(time, 0), scale * motion.scale.At(time, 1));
+  pose[2] = Apply(pose, -bone.pivot);
+  return pose;
+}
+
+}  // namespace
+
+void Skeleton::SetData(const SkeletonData* data) {
+  data_ = data;
+  skin_ = data ? data->FindSkin(data->default_skin) : nullptr;
+  animation_ = nullptr;
+}
+
+void Skeleton::SetSkin(std::string_view name) {
+  if (!data_) return;
+  if (const SkeletonData::Skin* found = data_->FindSkin(name)) {
+    skin_ = found;
+  } else {
+    log::Error("the skeleton has no skin \"{}\"", name);
+  }
+}
+
+void Skeleton::Play(std::string_view name, bool loop) {
+  if (!data_ || (animation_ && animation_->name == name && loop_ == loop)) return;
+
+  if (const SkeletonData::Animation* found = data_->FindAnimation(name)) {
+    animation_ = found;
+    loop_ = loop;
+    time_ = 0;
+  }
+}
+
+void Skeleton::Animate() {
+  if (!animation_) return;
+
+  const SkeletonData::Animation& playing = *animation_;
+  const double from = time_;
+  const double to = time_ += time::Delta() * time_scale;
+  if (playing.events.empty() || on_event.empty()) return;
+
+  const int first_lap = loop_ ? static_cast<int>(from / playing.duration) : 0;
+  const int last_lap = loop_ ? static_cast<int>(to / playing.duration) : 0;
+  for (int lap = first_lap; lap <= last_lap; ++lap) {
+    for (const SkeletonData::Event& event : playing.events) {
+      const double due = lap * double{playing.duration} + event.time;
+      // A listener may start another animation; the rest of this one is then void.
+      if (animation_ == &playing && from <= due && due < to) on_event(event.name);
+    }
+  }
+}
+
+float Skeleton::PoseTime() const {
+  const double duration = animation_->duration;
+  const bool wraps = loop_ && !animation_->hold;
+  return static_cast<float>(wraps ? std::fmod(time_, duration) : std::min(time_, duration));
+}
+
+void Skeleton::Draw(Painter& painter) const {
+  if (!data_) return;
+
+  const float time = animation_ ? PoseTime() : 0;
+  const Affine root = Placement(Vec2(0), 0, Vec2(data_->unit * (skin_ ? skin_->scale : 1)));
+  std::vector<Affine> poses(data_->bones.size(), root);
+  for (std::size_t i = 0; animation_ && i < poses.size(); ++i) {
+    const SkeletonData::Bone& bone = data_->bones[i];
+    poses[i] = Compose(bone.parent ? poses[*bone.parent] : root,
+                       BonePose(bone, animation_->bones[i], time));
+  }
+
+  for (std::size_t i = 0; i < data_->slots.size(); ++i) {
+    const SkeletonData::Slot& slot = data_->slots[i];
+    const SkeletonData::Attachment& attachment = skin_ ? skin_->attachments[i] : slot.attachment;
+    if (!attachment.sprite) continue;
+
+    Color color = slot.color;
+    if (animation_) {
+      color.a = animation_->slot_alpha[i].At(time, color.a) * animation_->alpha.At(time, 1);
+    }
+    painter.Draw(attachment.sprite, {.box = attachment.box,
+                                     .color = color,
+                                     .placement = poses[slot.bone],
+                                     .additive = slot.additive});
+  }
+}
+
+void Effect::OnEnable() {
+  SetData(SkeletonData::Load(asset_));
+  Play("play", mode_ == Mode::Loop);
+}
+
+}  // namespace host

@@ -1,0 +1,62 @@
+// A jointed figure that plays animations by name and raises their events.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/callback.h"
+#include "host/skeleton_data.h"
+#include "host/visual.h"
+
+namespace host {
+
+// Events and completion follow the clock alone; the pose is worked out only when it is drawn.
+class Skeleton : public Visual {
+ public:
+  float time_scale = 1;
+  CallbackList<std::string_view> on_event;
+
+  const SkeletonData* data() const { return data_; }
+  void SetData(const SkeletonData* data);  // Back to the default skin and the setup pose.
+
+  std::string_view skin() const { return skin_ ? skin_->name : std::string_view(); }
+  void SetSkin(std::string_view name);  // An unknown name logs an error.
+
+  std::string_view animation() const { return animation_ ? animation_->name : std::string_view(); }
+
+  // Starts afresh, unless just this is already playing. An unknown name changes nothing.
+  void Play(std::string_view name, bool loop);
+
+  // A looping animation is complete once it has played through one time.
+  bool IsComplete() const { return animation_ && time_ >= animation_->duration; }
+
+  void Animate() override;
+  void Draw(Painter& painter) const override;
+
+ private:
+  float PoseTime() const;
+
+  const SkeletonData* data_ = nullptr;
+  const SkeletonData::Skin* skin_ = nullptr;
+  const SkeletonData::Animation* animation_ = nullptr;
+  bool loop_ = false;
+  double time_ = 0;  // Since the animation started, over all its loops.
+};
+
+// A skeleton that plays its animation "play" by itself, from the start each time it is shown.
+class Effect final : public Skeleton {
+ public:
+  enum class Mode { Once, Loop };
+
+  Effect(SkeletonAsset asset, Mode mode) : asset_(std::move(asset)), mode_(mode) {}
+
+  const SkeletonAsset& asset() const { return asset_; }
+
+  void OnEnable() override;
+
+ private:
+  SkeletonAsset asset_;
+  Mode mode_;
+};
+
+}  // namespace host

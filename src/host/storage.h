@@ -1,0 +1,35 @@
+// Records kept in the data directory, one to a file, stored so that nothing is ever lost.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "host/records.h"
+
+namespace host::storage {
+
+// Hands the file's text to `parse`, if there is one to read. When `parse` throws a RecordError,
+// the file is set aside as "<name>.bad".
+void ReadText(std::string_view name, const std::function<void(std::string_view)>& parse);
+
+// Replaces the file, unless it exists and cannot be read. A failure logs one warning.
+void WriteText(std::string_view name, std::string_view text);
+
+bool Exists(std::string_view name);
+void Delete(std::string_view name);
+
+// None when the file is missing, unreadable or damaged. Missing keys keep their `defaults`.
+template <class Record>
+std::optional<Record> Load(std::string_view name, const Record& defaults = {}) {
+  std::optional<Record> record;
+  ReadText(name, [&](std::string_view text) { record = json::Read(text, defaults); });
+  return record;
+}
+
+template <class Record>
+void Save(std::string_view name, const Record& record) {
+  WriteText(name, json::Write(record));
+}
+
+}  // namespace host::storage
