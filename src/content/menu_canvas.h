@@ -1,0 +1,10 @@
+// The main menu with its pages, and the rows that their lists are filled with.
+#pragma once
+
+#include "host/library.h"
+
+namespace content {
+
+void AddMenuCanvas(host::Library& library);
+
+}  // namespace content
