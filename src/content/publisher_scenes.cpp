@@ -1,0 +1,179 @@
+#include "content/publisher_scenes.h"
+
+#include <string>
+#include <utility>
+
+#include "content/ui_kit.h"
+#include "host/engine.h"
+#include "host/particles.h"
+#include "host/scene.h"
+#include "publisher/game_name.h"
+#include "publisher/screens.h"
+#include "publisher/show_ad.h"
+#include "publisher/talva_event.h"
+
+namespace content {
+namespace {
+
+using namespace kit;
+using host::Box;
+using host::Object;
+
+constexpr char kSplashScene[] = "Splash";
+constexpr char kTitle[] = "烽火棋阵";
+constexpr char kSubtitle[] = "三国自走棋";
+
+constexpr const char* kPolicy[] = {
+    "一、本游戏是单机游戏，无需注册或登录。",
+    "二、游戏不收集、不上传你的个人信息。",
+    "三、存档和设置只保存在这台设备上。",
+    "四、桌面版没有广告，也不会自行联网。",
+};
+
+template <class Target>
+void OnClick(host::Button& button, Target& target, void (Target::*handler)() const) {
+  button.on_click.Add(target, [&target, handler] { (target.*handler)(); });
+}
+
+void HideOnClick(host::Button& button, Object& panel) {
+  button.on_click.Add(panel, [&panel] { panel.SetActive(false); });
+}
+
+Object& AddCanvas(Object& scene) {
+  Object& canvas = scene.AddChild("Canvas");
+  MakeCanvas(canvas);
+  return canvas;
+}
+
+// Adds the hidden panel `name`, a dialog before a shade, and gives the dialog.
+Object& AddPopUp(Object& parent, std::string name, host::Vec2 size, std::string title) {
+  Object& panel = Group(parent, std::move(name));
+  panel.SetActive(false);
+  Shade(panel);
+  return Dialog(panel, "Dialog", Box::Around(host::kScreen.centre(), size), std::move(title));
+}
+
+// Leaves room for a row of buttons at kPolicyButtonsTop.
+constexpr float kPolicyButtonsTop = 304;
+Object& AddPolicy(Object& parent) {
+  constexpr float kLineHeight = 52;
+  Object& dialog = AddPopUp(parent, "policy", {640, 410}, "隐私说明");
+  Box line{72, 68, 520, kLineHeight};
+  for (const char* clause : kPolicy) {
+    Text(dialog, "Clause", line, clause, Left(26));
+    line.y += kLineHeight;
+  }
+  return dialog;
+}
+
+// The landscape and the game's name, which the publisher's application may replace or hide.
+void AddTitlePage(Object& page) {
+  Picture(page, "Backdrop", Whole(page), "Art/UI/title");
+  host::Label& name = Text(page, "GameName", {240, 90, 800, 140}, kTitle, Outlined(104, kPaleGold));
+  name.object().Add<GameName>().EmailNum = &name;
+}
+
+void AddWelcome(Object& canvas) {
+  Object& welcome = Group(canvas, ShowYs::kWelcomeScreen);
+  Object& page = Group(welcome, "Page");
+  Object& policy = AddPolicy(welcome);
+  HideOnClick(TextButton(policy, "Close", {210, kPolicyButtonsTop, 220, 64}, "知道了", Tone::Green),
+              *policy.parent());
+
+  AddTitlePage(page);
+  OnClick(TextButton(page, "Enter", {480, 500, 320, 84}, "进入游戏", Tone::Red, 34),
+          welcome.Add<ShowAD>(), &ShowAD::首页);
+  welcome.Add<ShowYs>().ys =
+      &TextButton(page, "Policy", {550, 604, 180, 56}, "隐私说明", Tone::Lacquer, 22);
+}
+
+void AddSplash(Object& canvas) {
+  Object& splash = Picture(canvas, "Splash", Whole(canvas), "Art/Publisher/splash").object();
+  splash.Add<host::Surface>();  // The welcome screen waits behind it.
+  splash.Add<Splansh2024>();
+
+  Group(splash, "Sparks")
+      .Add<host::Particles>(host::Particles::Recipe{.sprite = "Art/World/mote",
+                                                    .size = {9, 9},
+                                                    .count = 24,
+                                                    .area = {-40, -250, 110, 70},
+                                                    .seconds = 2,
+                                                    .velocity = {18, -70},
+                                                    .sway = 4,
+                                                    .additive = true});
+  Text(splash, "Title", {340, 490, 600, 120}, kTitle, Outlined(92, kPaleGold));
+  Text(splash, "Subtitle", {340, 616, 600, 40}, kSubtitle, Centred(28, kGold));
+
+  Object& policy = AddPolicy(splash);
+  TextButton(policy, "Quit", {80, kPolicyButtonsTop, 220, 64}, "退出游戏", Tone::Lacquer)
+      .on_click.Add(splash, host::Quit);
+  HideOnClick(
+      TextButton(policy, "Agree", {340, kPolicyButtonsTop, 220, 64}, "同意并继续", Tone::Red),
+      splash);
+}
+
+void BuildSplashScene(Object& scene) {
+  Object& canvas = AddCanvas(scene);
+  AddWelcome(canvas);
+  AddSplash(canvas);
+}
+
+void AddAdverts(Object& page, ShowAD& adverts) {
+  OnClick(TextButton(page, "Advert", {650, 590, 170, 60}, "广告", Tone::Blue), adverts,
+          &ShowAD::Show_JL);
+  Object& note = Plate(page, "NoAdverts", {650, 654, 170, 40}, Material::Card);
+  Text(note, "Text", Whole(note), "桌面版没有广告", Centred(18));
+
+  // These mean something only inside the publisher's application, which says when to show them.
+  Object& services = Group(page, "Services");
+  services.SetActive(false);
+  OnClick(TextButton(services, "More", {1096, 24, 160, 56}, "更多推荐", Tone::Lacquer, 22), adverts,
+          &ShowAD::ShowCustomAd);
+  OnClick(TextButton(services, "Clean", {1096, 92, 160, 56}, "清除数据", Tone::Lacquer, 22),
+          adverts, &ShowAD::CleanPackageData);
+  page.Add<TalvaEventByAnd>().ue.Add(page, [&note, &services] {
+    note.SetActive(false);
+    services.SetActive(true);
+  });
+}
+
+// The panel's shade covers every other button, so the only way on is the one that resumes.
+void AddEyeCare(Object& canvas, host::Button& opener) {
+  Object& holder = Group(canvas, "EyeCare");
+  HuYan& eye_care = holder.Add<HuYan>();
+  OnClick(opener, eye_care, &HuYan::开启护眼);
+
+  Object& dialog = AddPopUp(holder, "Panel", {640, 380}, "护眼休息");
+  Picture(dialog, "Adviser", {40, 52, 210, 210}, "Art/Units/诸葛亮");
+  Text(dialog, "Advice", {262, 84, 340, 160},
+       "主公，久视伤神。\n且望一望远处，\n歇息片刻再战不迟。", Left(30));
+  host::Button& resume = TextButton(dialog, "Resume", {210, 276, 220, 64}, "休息好了", Tone::Green);
+  OnClick(resume, eye_care, &HuYan::游戏继续);
+  HideOnClick(resume, *dialog.parent());
+}
+
+void BuildHomeScene(Object& scene) {
+  Object& canvas = AddCanvas(scene);
+  Object& page = Group(canvas, "Page");
+  AddTitlePage(page);
+  ShowAD& adverts = page.Add<ShowAD>();
+  adverts.isEnableShow = true;
+
+  host::Button& start = TextButton(page, "Start", {460, 486, 360, 88}, "开始游戏", Tone::Red, 36);
+  OnClick(start, adverts, &ShowAD::StartGame);
+  OnClick(start, page.Add<homeSrc>(), &homeSrc::开始游戏);
+  TextButton(page, "Back", {24, 24, 120, 56}, "返回", Tone::Lacquer, 22).on_click.Add(page, [] {
+    host::scenes::Load(kSplashScene);
+  });
+  AddAdverts(page, adverts);
+  AddEyeCare(canvas, TextButton(page, "Rest", {460, 590, 170, 60}, "护眼", Tone::Green));
+}
+
+}  // namespace
+
+void AddPublisherScenes(host::Library& library) {
+  library.AddScene(kSplashScene, BuildSplashScene);
+  library.AddScene(std::string(kHomeScene), BuildHomeScene);
+}
+
+}  // namespace content
