@@ -51,6 +51,8 @@ endforeach()
 
 find_file(FENGHUO_FONT LXGWWenKai-Regular.ttf PATHS /usr/share/fonts/truetype/lxgw-wenkai REQUIRED)
 copy_asset(${FENGHUO_FONT} Fonts/text.ttf)
+cmake_path(REPLACE_FILENAME FENGHUO_FONT LXGWWenKai-Bold.ttf OUTPUT_VARIABLE bold_font)
+copy_asset(${bold_font} Fonts/bold.ttf)
 
 add_custom_target(assets ALL DEPENDS ${built_assets})
 install(DIRECTORY ${ASSET_DIR} DESTINATION share)

@@ -1,0 +1,76 @@
+// The game in a window: the command line, then the frame loop.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "content/content.h"
+#include "desktop/input.h"
+#include "desktop/options.h"
+#include "desktop/renderer.h"
+#include "desktop/terminal.h"
+#include "host/engine.h"
+#include "host/scene.h"
+
+namespace desktop {
+namespace {
+
+void CheckDataDir(const std::filesystem::path& dir) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (!error && ::access(dir.c_str(), W_OK | X_OK) != 0) error = {errno, std::generic_category()};
+  if (error) {
+    Report(host::Format("cannot write to {} ({}); nothing will be saved", dir.string(),
+                        error.message()));
+  }
+}
+
+// False when the window has been closed.
+bool ForwardEvents(const Window& window, Input& input, host::Engine& engine) {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) return false;
+    for (const auto& each : input.Translate(event, window.InPoints())) engine.Send(each);
+  }
+  return true;
+}
+
+void Play(const Options& options) {
+  const std::filesystem::path& assets = options.settings.asset_dir;
+  const std::string scene = options.scene.value_or(std::string(content::kFirstScene));
+  host::Library library = content::BuildLibrary();
+  if (!library.FindScene(scene)) {
+    throw std::runtime_error(host::Format("--scene: there is no scene \"{}\"", scene));
+  }
+
+  Window window(options.size, options.fullscreen);
+  window.SetIcon(assets / "Art/UI/icon.png");
+  Renderer renderer(window, assets);
+  Input input;
+  CheckDataDir(options.settings.data_dir);
+
+  host::Engine engine(options.settings, std::move(library));
+  const LogPrinter printer(options.verbose);
+  host::log::Info("seed {}", options.settings.seed);
+  content::Launch(scene);
+
+  for (float seconds = 0; ForwardEvents(window, input, engine) && !engine.quit_requested();
+       seconds = window.AwaitNextFrame()) {
+    engine.Step(seconds);
+    renderer.Draw(engine.Draw());
+    window.Present();
+    engine.TakeSounds();
+  }
+}
+
+}  // namespace
+}  // namespace desktop
+
+int main(int argc, char** argv) {
+  try {
+    if (const auto options = desktop::ParseOptions(argc, argv)) desktop::Play(*options);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    desktop::Report(error.what());
+    return EXIT_FAILURE;
+  }
+}

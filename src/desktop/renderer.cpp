@@ -1,0 +1,158 @@
+#include "desktop/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "desktop/text_layout.h"
+
+namespace desktop {
+namespace {
+
+using host::Affine;
+using host::Box;
+using host::Vec2;
+
+constexpr SDL_Color kInk{0x2b, 0x1d, 0x16, 0xff};
+constexpr float kOutlineWidth = 0.07f;  // In ems.
+
+SDL_Color ToBytes(const host::Color& color) {
+  const auto byte = [](float share) {
+    return static_cast<Uint8>(std::lround(std::clamp(share, 0.f, 1.f) * 255));
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+// The transform that takes the unit square to `box`.
+Affine Onto(const Box& box) { return {{box.width, 0}, {0, box.height}, {box.x, box.y}}; }
+
+// `part` measured in shares of `whole`.
+Box Within(const Box& whole, const Box& part) {
+  return {(part.x - whole.x) / whole.width, (part.y - whole.y) / whole.height,
+          part.width / whole.width, part.height / whole.height};
+}
+
+// The reverse: the given shares of `whole`.
+Box PartOf(const Box& whole, const Box& shares) {
+  return {whole.x + shares.x * whole.width, whole.y + shares.y * whole.height,
+          shares.width * whole.width, shares.height * whole.height};
+}
+
+int WholePixels(float length) { return std::max(static_cast<int>(std::lround(length)), 1); }
+
+}  // namespace
+
+Renderer::Renderer(Window& window, const std::filesystem::path& asset_dir)
+    : window_(window),
+      viewport_(window.InPixels()),
+      sprites_(window.renderer(), asset_dir),
+      font_(window.renderer(), asset_dir) {}
+
+void Renderer::Draw(const host::DrawList& list) {
+  viewport_ = window_.InPixels();
+  font_.ForgetIfCrowded();
+
+  SDL_SetRenderDrawColor(window_.renderer(), kInk.r, kInk.g, kInk.b, kInk.a);
+  SDL_RenderClear(window_.renderer());
+  clip_ = {};
+  for (const host::DrawItem& item : list) {
+    if (item.clip.width <= 0 || item.clip.height <= 0) continue;
+    ClipTo(item.clip);
+    std::visit([this](const auto& shape) { Add(shape); }, item.shape);
+  }
+  Flush();
+}
+
+void Renderer::Add(const host::SpriteDraw& sprite) {
+  const Affine place{sprite.transform[0] * viewport_.scale, sprite.transform[1] * viewport_.scale,
+                     viewport_.ToWindow(sprite.transform[2])};
+  const Vec2 shown = Vec2(glm::length(place[0]), glm::length(place[1])) / sprite.source.size();
+  const Patch& patch =
+      sprite.sprite.empty() ? sprites_.white() : sprites_.Find(sprite.sprite, shown);
+  if (!patch.texture) return;
+
+  const Box wanted = PartOf({0, 0, patch.canvas.x, patch.canvas.y}, sprite.source);
+  const Box drawn = wanted.Intersection(patch.on_canvas);
+  if (drawn.width <= 0 || drawn.height <= 0) return;
+
+  const bool covers = patch.opaque && sprite.color.a >= 1;
+  Use(patch.texture, sprite.additive ? SDL_BLENDMODE_ADD
+                     : covers        ? SDL_BLENDMODE_NONE
+                                     : SDL_BLENDMODE_BLEND);
+  AddQuad(host::Compose(place, Onto(Within(wanted, drawn))),
+          PartOf(patch.on_texture, Within(patch.on_canvas, drawn)), sprite.color);
+}
+
+void Renderer::Add(const host::TextDraw& text) {
+  const host::TextStyle& style = text.style;
+  if (style.size <= 0 || style.color.a <= 0) return;
+
+  const float em = style.size * viewport_.scale;
+  const std::vector<PlacedLetter> letters =
+      LayOut(text, [this](char32_t letter) { return font_.WidthOf(letter); });
+  const auto add_letters = [&](int outline, const host::Color& color) {
+    for (const auto& [letter, pen] : letters) {
+      // The hidden rows of a long list cost no glyphs.
+      if (pen.y + style.size < clip_.y || pen.y - style.size > clip_.y + clip_.height) continue;
+      const Patch& patch = font_.Find({letter, WholePixels(em), style.bold, outline});
+      if (!patch.texture) continue;
+
+      Affine place = Onto(patch.on_canvas);
+      place[2] += glm::round(viewport_.ToWindow(pen));
+      Use(patch.texture, SDL_BLENDMODE_BLEND);
+      AddQuad(place, patch.on_texture, color);
+    }
+  };
+  if (style.outline.a > 0) add_letters(WholePixels(em * kOutlineWidth), style.outline);
+  add_letters(0, style.color);
+}
+
+void Renderer::Add(const host::MeshDraw& mesh) {
+  const Vec2 white = sprites_.white().on_texture.centre();
+  Use(sprites_.white().texture, SDL_BLENDMODE_BLEND);
+  for (const auto& [position, color] : mesh.triangles) {
+    const Vec2 pixel = viewport_.ToWindow(position);
+    triangles_.push_back({{pixel.x, pixel.y}, ToBytes(color), {white.x, white.y}});
+  }
+}
+
+void Renderer::AddQuad(const Affine& place, const Box& on_texture, const host::Color& color) {
+  const SDL_Color bytes = ToBytes(color);
+  const auto corner = [&](float x, float y) {
+    const Vec2 pixel = host::Apply(place, {x, y});
+    // SDL refuses the whole batch over one texture coordinate that rounding has pushed outside.
+    const Vec2 texel = glm::clamp(host::Apply(Onto(on_texture), {x, y}), 0.f, 1.f);
+    return SDL_Vertex{{pixel.x, pixel.y}, bytes, {texel.x, texel.y}};
+  };
+  const SDL_Vertex first = corner(0, 0);
+  const SDL_Vertex opposite = corner(1, 1);
+  triangles_.insert(triangles_.end(),
+                    {first, corner(1, 0), opposite, first, opposite, corner(0, 1)});
+}
+
+void Renderer::Use(SDL_Texture* texture, SDL_BlendMode blend) {
+  if (texture == texture_ && blend == blend_) return;
+  Flush();
+  texture_ = texture;
+  blend_ = blend;
+}
+
+void Renderer::ClipTo(const Box& clip) {
+  if (clip == clip_) return;
+  Flush();
+  clip_ = clip;
+  const Vec2 corner(clip.x, clip.y);
+  const glm::ivec2 from = glm::round(viewport_.ToWindow(corner));
+  const glm::ivec2 to = glm::round(viewport_.ToWindow(corner + clip.size()));
+  const SDL_Rect pixels{from.x, from.y, to.x - from.x, to.y - from.y};
+  SDL_RenderSetClipRect(window_.renderer(), &pixels);
+}
+
+void Renderer::Flush() {
+  if (triangles_.empty()) return;
+  SDL_SetTextureBlendMode(texture_, blend_);
+  SDL_RenderGeometry(window_.renderer(), texture_, triangles_.data(),
+                     static_cast<int>(triangles_.size()), nullptr, 0);
+  triangles_.clear();
+}
+
+}  // namespace desktop

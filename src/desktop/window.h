@@ -1,0 +1,42 @@
+// The game's window, and the pace of its frames.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+
+#include "desktop/sdl.h"
+#include "desktop/viewport.h"
+
+namespace desktop {
+
+class Window {
+ public:
+  // Throws when there is no display.
+  Window(glm::ivec2 size, bool fullscreen);
+
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+
+  // Drawing counts in pixels and the pointer in points; on a dense display the two differ.
+  Viewport InPixels() const;
+  Viewport InPoints() const;
+
+  void SetIcon(const std::filesystem::path& file);
+
+  void Present();
+
+  // Sleeps away whatever vertical sync has left of a frame, and gives the seconds that it took.
+  float AwaitNextFrame();
+
+ private:
+  struct Video {
+    Video();
+    ~Video();
+  };
+
+  Video video_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  std::chrono::steady_clock::time_point frame_start_;
+};
+
+}  // namespace desktop
