@@ -1,0 +1,53 @@
+#include "core/card_data.h"
+
+host::Names NamesOf(CardType_Camp) {
+  static constexpr std::string_view kNames[] = {"魏", "蜀", "吴", "汉", "兵", "器", "敌人"};
+  return kNames;
+}
+
+host::Names NamesOf(CardType_Role) {
+  static constexpr std::string_view kNames[] = {"猛将", "谋士", "统帅", "神射", "护卫",
+                                                "霸王", "乐师", "特殊", "道具"};
+  return kNames;
+}
+
+host::Names NamesOf(CardType_AttackEffect) {
+  static constexpr std::string_view kNames[] = {"无", "眩晕", "点燃", "碎甲", "魅惑", "寒冷"};
+  return kNames;
+}
+
+CardData CardData::WorkingCopy() const {
+  CardData copy = *this;
+  copy.AttackEffect = CardType_AttackEffect::无;
+  copy.AttackEffectDuration.clear();
+  return copy;
+}
+
+void CardData::Describe(host::Fields& field) {
+  field("Id", Id);
+  field("Role", Role);
+  field("Camp", Camp);
+  field("Name", Name);
+  field("SummonsCost", SummonsCost);
+  field("Health", Health);
+  field("MoveSpeed", MoveSpeed);
+  field("Attack", Attack);
+  field("AttackSpeed", AttackSpeed);
+  field("AttackEffect", AttackEffect);
+  field("AttackEffectDuration", AttackEffectDuration);
+  field("ActiveSkillCd", ActiveSkillCd);
+  field("ActiveSkillAttack", ActiveSkillAttack);
+  field("ActiveSkillDuration", ActiveSkillDuration);
+  field("CurrentLevel", CurrentLevel);
+  field("CurrentLevelExperience", CurrentLevelExperience);
+  field("CardDescribe", CardDescribe);
+  field("SkillDescribe", SkillDescribe);
+  field("T_职业羁绊", T_职业羁绊);
+  field("T_阵营羁绊", T_阵营羁绊);
+  field("T_特殊羁绊", T_特殊羁绊);
+  field("Icon", Icon);
+  field("Image", Image);
+  field("ImageBackground", ImageBackground);
+  field("ImageOther_Star", ImageOther_Star);
+  field("SpineSkeletonDataAsset", SpineSkeletonDataAsset);
+}

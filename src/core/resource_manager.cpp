@@ -1,0 +1,106 @@
+#include "core/resource_manager.h"
+
+#include <stdexcept>
+
+#include "host/assets.h"
+#include "host/log.h"
+#include "host/scene.h"
+
+namespace {
+
+const host::Template& Required(const host::Template* prefab) {
+  if (!prefab) throw std::invalid_argument("there is no template to instantiate");
+  return *prefab;
+}
+
+template <class Resource>
+void ReportIfMissing(const Resource& resource, std::string_view error) {
+  if (!resource) host::log::Error("{}", error);
+}
+
+}  // namespace
+
+void ResourceManager::LoadAllResources() {
+  LoadSOResources();
+  LoadUIResources();
+}
+
+void ResourceManager::LoadSOResources() {
+  const auto load = [this]<class T>(host::Handle<T>& table) {
+    table = LoadResourceSync<T>("Data/SOData/" + host::TypeName(typeid(T)));
+  };
+  load(SOData_Shop);
+  load(SOData_Map);
+  load(SOData_Achievement);
+  load(SOData_Audio);
+  load(SOData_ObjectPoolElement);
+  load(SOData_ObjectSpawn);
+  load(SOData_Card);
+  load(SOData_Enemy);
+  load(SOData_Level);
+
+  ReportIfMissing(SOData_Shop, "加载数据 SOData_Store 失败");
+  ReportIfMissing(SOData_Map, "加载数据 SOData_Map 失败");
+  ReportIfMissing(SOData_Achievement, "加载数据 SOData_Achievement 失败");
+  ReportIfMissing(SOData_Audio, "加载数据 SOData_Audio");
+  ReportIfMissing(SOData_ObjectPoolElement, "加载数据 SOData_ObjectPoolElement 失败");
+  ReportIfMissing(SOData_ObjectSpawn, "加载数据 SOData_ObjectSpawn 失败");
+  ReportIfMissing(SOData_Card, "加载数据 SOData_Card 失败");
+  ReportIfMissing(SOData_Enemy, "加载数据 SOData_Enemy 失败");
+  ReportIfMissing(SOData_Level, "加载数据 SOData_Level 失败");
+}
+
+void ResourceManager::LoadUIResources() {
+  const auto load = [this](std::string_view path) {
+    return LoadResourceSync<host::Template>(path);
+  };
+  GO_UI_Launch = load("Prefabs/UI/Canvas_Launch");
+  GO_UI_Menu = load("Prefabs/UI/Canvas_Menu");
+  GO_UI_Play = load("Prefabs/UI/Canvas_Play");
+  GO_UI_Achievement_InfoPanel = load("Prefabs/UI/Menu/InfoPanel_Achievement");
+  GO_UI_Map_InfoPanel = load("Prefabs/UI/Menu/InfoPanel_Map");
+  GO_UI_Ranking_InfoPanel = load("Prefabs/UI/Menu/InfoPanel_Ranking");
+  GO_UI_Shop_InfoPanel = load("Prefabs/UI/Menu/InfoPanel_Shop");
+
+  ReportIfMissing(GO_UI_Launch, "加载 加载页面UI 失败");
+  ReportIfMissing(GO_UI_Menu, "加载 菜单页面UI 失败");
+  ReportIfMissing(GO_UI_Play, "加载 游戏页面UI 失败");
+}
+
+std::unique_ptr<SOData> ResourceManager::ReadTable(std::string_view path,
+                                                   std::unique_ptr<SOData> table) {
+  std::unique_ptr<SOData> whole;
+  host::assets::ReadJson(path, [&](std::string_view text) {
+    host::json::ReadWith(text, [&](host::Fields& fields) { fields.Visit(*table); });
+    whole = std::move(table);
+  });
+  return whole;
+}
+
+void ResourceManager::LogLoad(std::string_view path, bool found) {
+  if (found) {
+    host::log::Info("加载资源成功: {}", path);
+  } else {
+    host::log::Error("加载资源失败: {}", path);
+  }
+}
+
+host::Object& ResourceManager::InstantiateObject(const host::Template* prefab,
+                                                 host::Object* parent) {
+  return host::Instantiate(Required(prefab), parent);
+}
+
+host::Object& ResourceManager::InstantiateObject(const host::Template* prefab, host::Vec3 position,
+                                                 host::Quat rotation) {
+  return host::Instantiate(Required(prefab), position, rotation);
+}
+
+void ResourceManager::DestroyObject(host::Object* obj, float delay) {
+  if (!obj) {
+    host::log::Warning("尝试销毁的对象为空！");
+    return;
+  }
+  host::Destroy(*obj, delay);
+}
+
+void ResourceManager::LoadSceneSync(std::string_view sceneName) { host::scenes::Load(sceneName); }

@@ -1,0 +1,112 @@
+// The nine data tables, packaged as "Data/SOData/<class name>.json".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/card_data.h"
+#include "core/rows.h"
+#include "host/handle.h"
+
+// A table is loaded once and shared: its rows keep their addresses for the whole run, and a write
+// into a row is seen by every later reader.
+class SOData : public host::Referent {
+ public:
+  virtual void Describe(host::Fields& field) = 0;
+
+  // The rest serves authoring; the running game never imports.
+  void AssignCSVFile(std::string text) { CSVDataFile = std::move(text); }
+  virtual void UpdateData();
+  virtual std::string CSVFilePath() const;
+  virtual void LoadCSVFile();
+  virtual void ImportDataFromCSV();
+
+ protected:
+  std::optional<std::string> CSVDataFile;  // The file's text.
+};
+
+struct SOData_Shop final : SOData {
+  std::vector<ShopItemData> ShopItems;
+
+  void Describe(host::Fields& field) override { field("ShopItems", ShopItems); }
+};
+
+struct SOData_Map final : SOData {
+  std::vector<GameMapData> mapDatas;
+
+  void Describe(host::Fields& field) override { field("mapDatas", mapDatas); }
+};
+
+struct SOData_Achievement final : SOData {
+  std::vector<AchievementData> AchievementDataList;
+
+  void Describe(host::Fields& field) override { field("AchievementDataList", AchievementDataList); }
+};
+
+struct SOData_Audio final : SOData {
+  std::vector<AudioDataList> bgmDataLists;
+  std::vector<AudioDataList> sfxDataLists;
+
+  void Describe(host::Fields& field) override {
+    field("bgmDataLists", bgmDataLists);
+    field("sfxDataLists", sfxDataLists);
+  }
+};
+
+struct SOData_ObjectPoolElement final : SOData {
+  std::vector<ObjectPoolElementData> ObjectPoolelEmentList;
+
+  void Describe(host::Fields& field) override {
+    field("ObjectPoolelEmentList", ObjectPoolelEmentList);
+  }
+};
+
+struct SOData_ObjectSpawn final : SOData {
+  std::vector<ObjectSpawnData> ObjectSpawnDataList;
+
+  void Describe(host::Fields& field) override { field("ObjectSpawnDataList", ObjectSpawnDataList); }
+};
+
+struct SOData_Card final : SOData {
+  std::vector<CardData> CardDataList;
+
+  // Null when there is no such card.
+  CardData* FindByName(std::string_view name) {
+    return FindRow(CardDataList, &CardData::Name, name);
+  }
+  CardData* FindById(int id) { return FindRow(CardDataList, &CardData::Id, id); }
+
+  void Describe(host::Fields& field) override { field("CardDataList", CardDataList); }
+};
+
+struct SOData_Enemy final : SOData {
+  std::vector<Enemy_Data> Enemy_Data_List;
+
+  void Describe(host::Fields& field) override { field("Enemy_Data_List", Enemy_Data_List); }
+};
+
+struct SOData_Level final : SOData {
+  std::vector<Level_Data> Level_Data_List;
+
+  void Describe(host::Fields& field) override { field("Level_Data_List", Level_Data_List); }
+
+  std::string CSVFilePath() const override;
+  // A malformed line throws a host::RecordError with its number; the rows before it stay.
+  void ImportDataFromCSV() override;
+};
+
+// A table that failed to load is an empty handle: `->` on it is a logged error and never a crash,
+// so only a reader that has something better to do needs to test it. Keep it as a handle.
+struct Tables {
+  host::Handle<::SOData_Shop> SOData_Shop;
+  host::Handle<::SOData_Map> SOData_Map;
+  host::Handle<::SOData_Achievement> SOData_Achievement;
+  host::Handle<::SOData_Audio> SOData_Audio;
+  host::Handle<::SOData_ObjectPoolElement> SOData_ObjectPoolElement;
+  host::Handle<::SOData_ObjectSpawn> SOData_ObjectSpawn;
+  host::Handle<::SOData_Card> SOData_Card;
+  host::Handle<::SOData_Enemy> SOData_Enemy;
+  host::Handle<::SOData_Level> SOData_Level;
+};
