@@ -7,8 +7,10 @@ Mat4 Canvas::Projection() {
 }
 
 Box ScreenBoxOf(const Object& widget) {
+  Vec2 size = widget.size;
+  for (const Object* each = &widget; each; each = each->parent()) size *= Vec2(each->local_scale);
   const Vec3 centre = widget.position();
-  return Box::Around(kScreen.centre() + Vec2(centre.x, -centre.y), widget.size);
+  return Box::Around(kScreen.centre() + Vec2(centre.x, -centre.y), glm::abs(size));
 }
 
 bool IsShown(const Object& widget) {

@@ -60,8 +60,12 @@ void Button::OnPointerDown() {
 }
 
 void Button::OnPointerUp() {
-  if (!std::exchange(pressed_, false) || !hovered_ || pointer::IsClickCancelled()) return;
-  PerRun<Controls>().events.emplace_back(*this, [this] { on_click(); });
+  if (!std::exchange(pressed_, false) || !hovered_) return;
+
+  // A flick that ends in this frame is known to be a drag only after the per-frame hooks.
+  PerRun<Controls>().events.emplace_back(*this, [this] {
+    if (!pointer::IsClickCancelled()) on_click();
+  });
 }
 
 void Button::Style(Look& look) const {
@@ -83,12 +87,15 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::Update() {
-  if (dragging_) {
-    const Box track = ScreenBoxOf(object());
-    const float value = (pointer::Position().x - track.x) / track.width;
-    PerRun<Controls>().events.emplace_back(*this, [this, value] { SetValue(value); });
-    dragging_ = pointer::IsHeld();
-  }
+  if (!dragging_) return;
+
+  const Box track = ScreenBoxOf(object());
+  const float value = (pointer::Position().x - track.x) / track.width;
+  PerRun<Controls>().events.emplace_back(*this, [this, value] { SetValue(value); });
+  dragging_ = pointer::IsHeld();
+}
+
+void Slider::LateUpdate() {
   if (knob) knob->local_position.x = (value_ - 0.5f) * object().size.x;
 }
 

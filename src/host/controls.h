@@ -44,7 +44,9 @@ class Slider final : public Surface {
   void SetValue(float value);  // Raises `on_change` if the value differs.
 
   void OnPointerDown() override { dragging_ = true; }
+  void OnDisable() override { dragging_ = false; }
   void Update() override;
+  void LateUpdate() override;
 
  private:
   float value_ = 0;

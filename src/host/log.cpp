@@ -46,7 +46,7 @@ bool IsHeard(LogType type) {
   const Log& state = PerRun<Log>();
   return state.enabled &&
          std::ranges::any_of(state.subscriptions, [type](const auto& subscription) {
-           return type >= subscription.mildest;
+           return type >= subscription.mildest && subscription.listener;
          });
 }
 

@@ -34,6 +34,7 @@ class ScrollList final : public Surface {
   void OnPointerEnter() override { hovered_ = true; }
   void OnPointerExit() override { hovered_ = false; }
   void OnPointerDown() override;
+  void OnDisable() override { drag_.reset(); }
   void Update() override;
   void Style(Look& look) const override;
   void Draw(Painter& painter) const override;

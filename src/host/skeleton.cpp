@@ -54,13 +54,16 @@ void Skeleton::Animate() {
   const double to = time_ += time::Delta() * time_scale;
   if (playing.events.empty() || on_event.empty()) return;
 
-  const int first_lap = loop_ ? static_cast<int>(from / playing.duration) : 0;
+  // From the lap before, whose event on the very last moment may still be due.
+  const int first_lap = loop_ ? std::max(0, static_cast<int>(from / playing.duration) - 1) : 0;
   const int last_lap = loop_ ? static_cast<int>(to / playing.duration) : 0;
   for (int lap = first_lap; lap <= last_lap; ++lap) {
     for (const SkeletonData::Event& event : playing.events) {
       const double due = lap * double{playing.duration} + event.time;
-      // A listener may start another animation; the rest of this one is then void.
-      if (animation_ == &playing && from <= due && due < to) on_event(event.name);
+      if (due < from || due >= to) continue;
+      on_event(event.name);
+      // A listener may start an animation afresh; the rest of this step is then void.
+      if (animation_ != &playing || time_ != to) return;
     }
   }
 }

@@ -17,6 +17,9 @@ void Call(Component& component, void (Component::*hook)()) {
 Object& World::Enter(std::unique_ptr<Object> object, Object* parent) {
   Object& entered = Adopt(std::move(object), parent);
   entered.RefreshActive();
+  // Inside something that is still being built, it comes to life with the whole.
+  if (parent && !parent->live_) return entered;
+
   MakeLive(entered);
   for (Component* component : entered.GetAll<Component>()) Wake(*component);
   return entered;
