@@ -3,10 +3,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 
 #include "content/content.h"
 #include "desktop/input.h"
+#include "desktop/mixer.h"
 #include "desktop/options.h"
+#include "desktop/platform.h"
 #include "desktop/renderer.h"
 #include "desktop/terminal.h"
 #include "host/engine.h"
@@ -45,10 +48,12 @@ void Play(const Options& options) {
   Window window(options.size, options.fullscreen);
   window.SetIcon(assets / "Art/UI/icon.png");
   Renderer renderer(window, assets);
+  std::optional<Mixer> mixer;
   Input input;
+  Platform platform;
   CheckDataDir(options.settings.data_dir);
 
-  host::Engine engine(options.settings, std::move(library));
+  host::Engine engine(options.settings, std::move(library), &platform);
   const LogPrinter printer(options.verbose);
   host::log::Info("seed {}", options.settings.seed);
   content::Launch(scene);
@@ -58,7 +63,10 @@ void Play(const Options& options) {
     engine.Step(seconds);
     renderer.Draw(engine.Draw());
     window.Present();
-    engine.TakeSounds();
+
+    // A sound card can be slow to open, so the first picture does not wait for it.
+    if (!mixer) mixer.emplace(assets);
+    mixer->Play(engine.TakeSounds());
   }
 }
 

@@ -1,0 +1,121 @@
+#include "desktop/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "desktop/terminal.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kForever = -1;
+
+// Larger files are music, which is streamed.
+constexpr std::uintmax_t kLargestEffect = 200'000;
+
+int VolumeOf(float gain) { return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)); }
+
+bool OpenDevice() {
+  const Hush hush;
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+         Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
+}
+
+std::shared_ptr<Mix_Music> OpenMusic(const std::filesystem::path& file) {
+  return {Checked(Mix_LoadMUS(file.c_str())), Mix_FreeMusic};
+}
+
+std::shared_ptr<Mix_Chunk> DecodeEffect(const std::filesystem::path& file) {
+  return {Checked(Mix_LoadWAV(file.c_str())), Mix_FreeChunk};
+}
+
+}  // namespace
+
+std::filesystem::path FileOf(const host::Clip& clip, const std::filesystem::path& asset_dir) {
+  return asset_dir / (clip.path + ".ogg");
+}
+
+Mixer::Device::Device() : open(OpenDevice()) {}
+
+Mixer::Device::~Device() {
+  if (open) Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mixer::Mixer(std::filesystem::path asset_dir)
+    : asset_dir_(std::move(asset_dir)), pieces_(OpenMusic), effects_(DecodeEffect) {
+  if (!device_.open) {
+    Report("no audio device; playing without sound");
+    return;
+  }
+  Mix_Init(MIX_INIT_OGG);  // Before two threads can race to do it.
+  effects_.Preload(FilesBelow(asset_dir_ / "Sound", ".ogg", kLargestEffect));
+}
+
+void Mixer::Play(std::span<const host::SoundCommand> commands) {
+  if (!device_.open) return;
+
+  using Kind = host::SoundCommand::Kind;
+  std::set<std::string_view> started;
+  for (const host::SoundCommand& command : commands) {
+    switch (command.kind) {
+      case Kind::Stream: StartMusic(command); break;
+      case Kind::SetGain: SetGain(command.source, command.gain); break;
+      case Kind::OneShot:
+        if (started.insert(command.clip.path).second) StartEffect(command);
+        break;
+    }
+  }
+}
+
+void Mixer::StartMusic(const host::SoundCommand& command) {
+  music_ = pieces_.Get(FileOf(command.clip, asset_dir_));
+  music_source_ = command.source;
+  SetGain(command.source, command.gain);
+  if (music_) Mix_PlayMusic(music_.get(), command.loop ? kForever : 1);
+}
+
+void Mixer::StartEffect(const host::SoundCommand& command) {
+  const std::shared_ptr<Mix_Chunk> effect = effects_.Get(FileOf(command.clip, asset_dir_));
+  if (!effect) return;
+
+  const int channel = ChannelFor(command.source);
+  Mix_HaltChannel(channel);
+  voices_[channel] = {command.source, command.scale, ++started_, effect};
+  Mix_Volume(channel, VolumeOf(command.gain * command.scale));
+  Mix_PlayChannel(channel, effect.get(), 0);
+}
+
+void Mixer::SetGain(int source, float gain) {
+  if (source == music_source_) Mix_VolumeMusic(VolumeOf(gain));
+  for (int channel = 0; channel < std::ssize(voices_); ++channel) {
+    const Voice& voice = voices_[channel];
+    if (voice.source == source) Mix_Volume(channel, VolumeOf(gain * voice.scale));
+  }
+}
+
+// A source's channels lie side by side, and are added when it first plays.
+int Mixer::ChannelFor(int source) {
+  const auto first =
+      static_cast<int>(std::ranges::find(voices_, source, &Voice::source) - voices_.begin());
+  if (first == std::ssize(voices_)) {
+    voices_.resize(voices_.size() + kVoicesPerSource, {source});
+    Mix_AllocateChannels(first + kVoicesPerSource);
+  }
+
+  int oldest = first;
+  for (int channel = first; channel < first + kVoicesPerSource; ++channel) {
+    if (!Mix_Playing(channel)) return channel;
+    if (voices_[channel].order < voices_[oldest].order) oldest = channel;
+  }
+  return oldest;
+}
+
+}  // namespace desktop
