@@ -21,12 +21,12 @@ void Import(SOData_Level& table, std::string csv) {
 }
 
 TEST(CardData, AWorkingCopyDropsOnlyTheAttackEffect) {
-  const CardData plain{.Name = "张飞", .Health = 90, .Icon = "Art/icon"};
-  CardData row = plain;
-  row.AttackEffect = CardType_AttackEffect::眩晕;
-  row.AttackEffectDuration = "2";
+  const CardData row{.Name = "张飞",
+                     .AttackEffect = CardType_AttackEffect::眩晕,
+                     .AttackEffectDuration = "2",
+                     .Icon = "Art/icon"};
 
-  EXPECT_EQ(row.WorkingCopy(), plain);
+  EXPECT_EQ(row.WorkingCopy(), (CardData{.Name = "张飞", .Icon = "Art/icon"}));
 }
 
 TEST(LevelImport, PutsEachColumnInItsFieldAndReplacesTheOldRows) {
