@@ -1,0 +1,102 @@
+// The card encyclopaedia: the cards on the left, and the chosen one's details on the right.
+#include <string>
+
+#include "content/menus/page.h"
+#include "core/data_manager.h"
+
+namespace content::menus {
+namespace {
+
+using namespace kit;
+using host::Box;
+using host::Object;
+
+constexpr Box kPage{30, 50, 1220, 658};
+constexpr host::Vec2 kOptionSize{134, 184};
+constexpr float kDetailsWidth = 580;
+
+std::string RoleIcon(std::string_view role) { return host::Format("Art/UI/role_{}", role); }
+
+// The menu gives an option only its three texts; this adds the pictures of the card they name.
+class CardOptionPictures final : public host::Component {
+ public:
+  void Start() override {
+    const std::string& name = object().At<host::Label>("T_名称").text;
+    const CardData* card = DataManager::Instance()->SOData_Card->FindByName(name);
+    if (!card) return;
+    object().At<host::Image>("Ground").sprite = card->ImageBackground;
+    object().At<host::Image>("Portrait").sprite = card->Icon;
+  }
+};
+
+void AddPortrait(Object& details) {
+  Object& window =
+      Picture(Group(details, "Iamge"), "bk", {0, 0, 236, 236}, "Art/UI/moon_gate").object();
+  Picture(window, "Image_CharacterIcon_B", {32, 19, 186, 186}, {}).color = kInk.Faded(0.18f);
+  Picture(window, "Image_CharacterIcon_F", {25, 17, 186, 186}, {});
+
+  Object& tags = Group(window, "Image_角色", {470, 14, 110, 40});
+  for (const std::string role : {"统帅", "乐师", "护卫", "特殊", "猛将", "神射", "谋士", "道具"}) {
+    Object& tag = Group(tags, "T_" + role);
+    Picture(tag, "Icon", {0, 0, 40, 40}, RoleIcon(role));
+    Text(tag, "Text", {48, 0, 60, 40}, role, Left(24));
+  }
+}
+
+void AddStat(Object& text, const char* name, const char* icon, float left) {
+  Plate(text, "Slot", {left, 190, 106, 38}, Material::Inset);
+  Picture(text, "Mark", {left + 6, 199, 20, 20}, icon);
+  Text(text, name, {left + 28, 190, 78, 38}, "", Left(16));
+}
+
+void AddSection(Object& text, const char* name, const char* heading, float top, float height) {
+  Picture(text, "Heading", {0, top, kDetailsWidth, 30}, "Art/HUD/heading");
+  Text(text, "Caption", {0, top, 96, 30}, heading, Centred(18, kPaper));
+  Text(text, name, {4, top + 36, kDetailsWidth - 8, height}, "", Paragraph(19));
+}
+
+void AddDetails(Object& details) {
+  AddPortrait(details);
+
+  Object& text = Group(details, "Text");
+  Text(text, "T名称", {254, 8, 210, 52}, "", Left(42)).style.bold = true;
+  Picture(text, "Rule", {252, 66, 328, 10}, "Art/UI/rule");
+  Text(text, "T职业介绍", {254, 86, 326, 96}, "", Paragraph(19, kFadedInk));
+  AddStat(text, "T血量", "Art/HUD/stat/health", 252);
+  AddStat(text, "T攻击", "Art/HUD/stat/attack", 363);
+  AddStat(text, "T攻速", "Art/HUD/stat/speed", 474);
+
+  AddSection(text, "T技能介绍", "技能", 250, 80);
+  AddSection(text, "T阵营羁绊", "阵营羁绊", 372, 54);
+  AddSection(text, "T特殊羁绊", "特殊羁绊", 470, 54);
+  // It is filled with the skill text once more, and so stays hidden.
+  Text(text, "T技能附加效果", {}, "", {}).object().SetActive(false);
+}
+
+}  // namespace
+
+void AddInstructionPage(Object& canvas) {
+  Object& page = AddPage(canvas, "Instruction", "卡牌图鉴", kPage);
+  Object& info = Group(Group(page, "CardList"), "Info");
+
+  Object& list = Plate(info, "List", {58, 104, 566, 574}, Material::Inset);
+  ScrollView(list, {6, 6, 554, 562}, {4, kOptionSize, {1, 0}});
+  AddDetails(Group(Group(info, "Describe"), "CardInfoPanel", {642, 108, kDetailsWidth, 566}));
+}
+
+void BuildCardOption(Object& option) {
+  option.size = kOptionSize;
+  option.Add<host::Button>();
+  option.Add<CardOptionPictures>();
+
+  host::Image& glow = Picture(option, "ButtonImage", {0, 2, 134, 180}, "Art/UI/chosen");
+  glow.border = 18;
+  glow.object().SetActive(false);
+  Picture(option, "Ground", {5, 6, 124, 176}, {});
+  Picture(option, "Portrait", {11, 30, 112, 112}, {});
+  Text(option, "T_阵营", {13, 13, 26, 26}, "", Outlined(20, kPaleGold));
+  Text(option, "T_角色", {80, 14, 42, 22}, "", Outlined(16));
+  Text(option, "T_名称", {20, 144, 103, 28}, "", Centred(20));
+}
+
+}  // namespace content::menus
