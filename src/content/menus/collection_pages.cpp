@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/menus/page.h"
+#include "host/text.h"
 
 namespace content::menus {
 namespace {
