@@ -7,6 +7,7 @@
 #include "host/engine.h"
 #include "host/particles.h"
 #include "host/scene.h"
+#include "host/text.h"
 #include "publisher/game_name.h"
 #include "publisher/screens.h"
 #include "publisher/show_ad.h"
@@ -22,6 +23,9 @@ using host::Object;
 constexpr char kSplashScene[] = "Splash";
 constexpr char kTitle[] = "烽火棋阵";
 constexpr char kSubtitle[] = "三国自走棋";
+
+constexpr Box kMainButton{460, 486, 360, 88};
+constexpr float kPolicyButtonsTop = 304;
 
 constexpr const char* kPolicy[] = {
     "一、本游戏是单机游戏，无需注册或登录。",
@@ -54,7 +58,6 @@ Object& AddPopUp(Object& parent, std::string name, host::Vec2 size, std::string 
 }
 
 // Leaves room for a row of buttons at kPolicyButtonsTop.
-constexpr float kPolicyButtonsTop = 304;
 Object& AddPolicy(Object& parent) {
   constexpr float kLineHeight = 52;
   Object& dialog = AddPopUp(parent, "policy", {640, 410}, "隐私说明");
@@ -66,10 +69,11 @@ Object& AddPolicy(Object& parent) {
   return dialog;
 }
 
-// The landscape and the game's name, which the publisher's application may replace or hide.
+// The title picture, and a footer that the publisher's application may reword or hide.
 void AddTitlePage(Object& page) {
   Picture(page, "Backdrop", Whole(page), "Art/UI/title");
-  host::Label& name = Text(page, "GameName", {240, 90, 800, 140}, kTitle, Outlined(104, kPaleGold));
+  host::Label& name = Text(page, "GameName", {24, 672, 400, 32},
+                           host::Format("{} · {}", kTitle, kSubtitle), Left(20, kPaper));
   name.object().Add<GameName>().EmailNum = &name;
 }
 
@@ -81,10 +85,10 @@ void AddWelcome(Object& canvas) {
               *policy.parent());
 
   AddTitlePage(page);
-  OnClick(TextButton(page, "Enter", {480, 500, 320, 84}, "进入游戏", Tone::Red, 34),
-          welcome.Add<ShowAD>(), &ShowAD::首页);
+  OnClick(TextButton(page, "Enter", kMainButton, "进入游戏", Tone::Red, 36), welcome.Add<ShowAD>(),
+          &ShowAD::首页);
   welcome.Add<ShowYs>().ys =
-      &TextButton(page, "Policy", {550, 604, 180, 56}, "隐私说明", Tone::Lacquer, 22);
+      &TextButton(page, "Policy", {550, 590, 180, 60}, "隐私说明", Tone::Lacquer);
 }
 
 void AddSplash(Object& canvas) {
@@ -121,8 +125,8 @@ void BuildSplashScene(Object& scene) {
 void AddAdverts(Object& page, ShowAD& adverts) {
   OnClick(TextButton(page, "Advert", {650, 590, 170, 60}, "广告", Tone::Blue), adverts,
           &ShowAD::Show_JL);
-  Object& note = Plate(page, "NoAdverts", {650, 654, 170, 40}, Material::Card);
-  Text(note, "Text", Whole(note), "桌面版没有广告", Centred(18));
+  Object& note =
+      Text(page, "NoAdverts", {650, 652, 170, 30}, "桌面版没有广告", Outlined(18)).object();
 
   // These mean something only inside the publisher's application, which says when to show them.
   Object& services = Group(page, "Services");
@@ -144,8 +148,9 @@ void AddEyeCare(Object& canvas, host::Button& opener) {
   OnClick(opener, eye_care, &HuYan::开启护眼);
 
   Object& dialog = AddPopUp(holder, "Panel", {640, 380}, "护眼休息");
-  Picture(dialog, "Adviser", {40, 52, 210, 210}, "Art/Units/诸葛亮");
-  Text(dialog, "Advice", {262, 84, 340, 160},
+  Picture(dialog, "MoonGate", {46, 54, 210, 210}, "Art/UI/moon_gate");
+  Picture(dialog, "Adviser", {56, 58, 190, 190}, "Art/Units/诸葛亮");
+  Text(dialog, "Advice", {288, 80, 320, 160},
        "主公，久视伤神。\n且望一望远处，\n歇息片刻再战不迟。", Left(30));
   host::Button& resume = TextButton(dialog, "Resume", {210, 276, 220, 64}, "休息好了", Tone::Green);
   OnClick(resume, eye_care, &HuYan::游戏继续);
@@ -159,7 +164,7 @@ void BuildHomeScene(Object& scene) {
   ShowAD& adverts = page.Add<ShowAD>();
   adverts.isEnableShow = true;
 
-  host::Button& start = TextButton(page, "Start", {460, 486, 360, 88}, "开始游戏", Tone::Red, 36);
+  host::Button& start = TextButton(page, "Start", kMainButton, "开始游戏", Tone::Red, 36);
   OnClick(start, adverts, &ShowAD::StartGame);
   OnClick(start, page.Add<homeSrc>(), &homeSrc::开始游戏);
   TextButton(page, "Back", {24, 24, 120, 56}, "返回", Tone::Lacquer, 22).on_click.Add(page, [] {

@@ -1,5 +1,4 @@
-// The publisher's scenes, "Splash" and "Home". They lead to the first scene, so no manager exists
-// yet.
+// The publisher's scenes, "Splash" and "Home". They run before any manager exists.
 #pragma once
 
 #include "host/library.h"
