@@ -1,0 +1,47 @@
+# The Debian 12 packages that the project needs. ./play and ./check source this file.
+
+packages_to_play=(
+  g++ cmake ninja-build pkgconf
+  libcli11-dev libfmt-dev libglm-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libvorbis-dev libgl1-mesa-dri
+  libcurl4-openssl-dev ca-certificates
+  # The build renders the pictures and the sound from their sources.
+  fonts-lxgw-wenkai librsvg2-bin abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-base
+)
+
+packages_to_check=(
+  "${packages_to_play[@]}"
+  clang-format-16 clang-tidy-16 libgtest-dev libgmock-dev libbenchmark-dev
+  libcpp-httplib-dev openssl
+  xvfb xdotool libx11-dev
+)
+
+# install_missing PACKAGE...
+install_missing() {
+  if ! command -v apt-get >/dev/null; then
+    echo "This system has no apt. Install its equivalents of these Debian packages:" >&2
+    printf '  %s\n' "$@" >&2
+    echo "Then build with: cmake --preset release -DFENGHUO_GAME_ONLY=ON && cmake --build build/release" >&2
+    exit 1
+  fi
+
+  local package missing=() as_root=()
+  for package in "$@"; do
+    [[ $(dpkg-query -W -f '${Status}' "$package" 2>/dev/null) == *"ok installed"* ]] ||
+      missing+=("$package")
+  done
+  ((${#missing[@]} > 0)) || return 0
+
+  echo "Installing: ${missing[*]}"
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "There is no sudo here. Install those packages as root, then run this again." >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
+  # One unreachable source fails the update, though the others may have all that is needed.
+  "${as_root[@]}" apt-get update -q || true
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -qy --no-install-recommends "${missing[@]}"
+}
