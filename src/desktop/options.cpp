@@ -33,11 +33,12 @@ std::optional<glm::ivec2> ParseSize(std::string_view text) {
   return glm::ivec2(width, height);
 }
 
-// The library's own conversion would wrap a negative or oversized number around.
-bool IsSeed(std::string_view text) {
+// The library's own conversion wraps a negative number around, and reads 010 as 8.
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
   std::uint64_t seed = 0;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), seed);
-  return error == std::errc() && end == text.end();
+  if (error != std::errc() || end != text.end()) return {};
+  return seed;
 }
 
 template <class Test>
@@ -54,7 +55,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   host::Settings& settings = options.settings;
   settings.asset_dir = InstalledAssetDir();
   settings.data_dir = DefaultDataDir();
-  settings.seed = std::random_device()();
+  std::string seed;
   std::string size;
 
   CLI::App app("烽火棋阵: a Three Kingdoms auto-battler.", "fenghuo");
@@ -63,9 +64,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   app.add_option("--data-dir", settings.data_dir, "Keep the saves in this directory")
       ->type_name("DIR")
       ->check(Expect("a directory's name", [](const std::string& dir) { return !dir.empty(); }));
-  app.add_option("--seed", settings.seed, "Seed the game's luck, to play a run again")
+  app.add_option("--seed", seed, "Seed the game's luck, to play a run again")
       ->type_name("N")
-      ->check(Expect("a whole number from 0 up", IsSeed));
+      ->check(Expect("a whole number from 0 up", ParseSeed));
   app.add_option("--size", size, "The window's size (1280x720)")
       ->type_name("WxH")
       ->check(Expect(host::Format("WxH with sides of {} to {}", kSmallestSide, kLargestSide),
@@ -90,6 +91,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   } catch (const CLI::ParseError& error) {
     throw std::runtime_error(host::Format("{} (see --help)", error.what()));
   }
+  settings.seed = ParseSeed(seed).value_or(std::random_device()());
   options.size = ParseSize(size).value_or(options.size);
   return options;
 }

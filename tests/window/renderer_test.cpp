@@ -1,0 +1,151 @@
+#include "desktop/renderer.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include "host/files.h"
+#include "window/virtual_display.h"
+
+namespace desktop {
+namespace {
+
+using host::Box;
+using host::Color;
+using testing::Each;
+using testing::Ge;
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+constexpr SDL_Color kBlack{0, 0, 0, 255};
+constexpr SDL_Color kNothing{0, 0, 0, 0};
+constexpr int kInkGreen = 0x1d;
+
+// Half the logical screen's size, with bars above and below.
+constexpr glm::ivec2 kWindow{640, 400};
+constexpr int kBar = 20;
+
+host::DrawItem Stamp(std::string_view sprite, Box box, Color color = {},
+                     Box source = host::kWholeSprite) {
+  return {
+      host::SpriteDraw{sprite, {{box.width, 0}, {0, box.height}, {box.x, box.y}}, source, color}};
+}
+
+host::DrawItem Backdrop(std::uint32_t rgb) { return Stamp("", host::kScreen, Color::Hex(rgb)); }
+
+class Drawing : public testing::Test {
+ protected:
+  template <class PixelAt>
+  void Paint(const std::string& name, int side, PixelAt pixel_at) {
+    std::vector<SDL_Color> pixels;
+    for (int i = 0; i < side * side; ++i) pixels.push_back(pixel_at(i % side, i / side));
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32,
+                                                             side * 4, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_EQ(IMG_SavePNG(surface.get(), (assets_.path() / (name + ".png")).c_str()), 0);
+  }
+
+  // The green of every pixel in a part of the window.
+  std::vector<int> Read(SDL_Rect area) const {
+    std::vector<SDL_Color> pixels(static_cast<std::size_t>(area.w) * area.h);
+    SDL_RenderReadPixels(window_.renderer(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                         area.w * 4);
+    std::vector<int> greens;
+    for (const SDL_Color& pixel : pixels) greens.push_back(pixel.g);
+    return greens;
+  }
+
+  // The smallest rectangle around the window's bright pixels.
+  SDL_Rect BrightArea() const {
+    SDL_Rect area{};
+    const std::vector<int> greens = Read({0, 0, kWindow.x, kWindow.y});
+    for (int i = 0; i < std::ssize(greens); ++i) {
+      const SDL_Rect pixel{i % kWindow.x, i / kWindow.x, 1, 1};
+      if (greens[i] > 127) SDL_UnionRect(&area, &pixel, &area);
+    }
+    return area;
+  }
+
+  const std::filesystem::path& AssetsWithFonts() const {
+    std::filesystem::create_directory_symlink(FENGHUO_BUILT_ASSETS "/Fonts",
+                                              assets_.path() / "Fonts");
+    return assets_.path();
+  }
+
+  VirtualDisplay display_;
+  TempDir assets_;
+  Window window_{kWindow, false};
+  Renderer renderer_{window_, AssetsWithFonts()};
+};
+
+TEST_F(Drawing, StaysWithinItsClipAndOffTheBars) {
+  renderer_.Draw({Stamp("", {-999, -999, 9999, 9999})});
+  EXPECT_THAT(BrightArea(), testing::FieldsAre(0, kBar, 640, 360));
+  EXPECT_THAT(Read({0, 0, 640, kBar}), Each(kInkGreen));
+
+  renderer_.Draw({{Backdrop(0xffffff).shape, {100, 200, 40, 20}}});
+  EXPECT_THAT(BrightArea(), testing::FieldsAre(50, 100 + kBar, 20, 10));
+}
+
+TEST_F(Drawing, APartOnAnEmptyCanvasKeepsItsPlaceAndHasNoDarkFringe) {
+  Paint("part", 200,
+        [](int x, int y) { return x >= 40 && x < 80 && y >= 120 && y < 200 ? kWhite : kNothing; });
+  for (const int side : {20, 50, 200, 300}) {
+    const float logical = static_cast<float>(side) * 2;
+    renderer_.Draw({Stamp("part", {0, 0, logical, logical})});
+    EXPECT_THAT(BrightArea(),
+                testing::FieldsAre(side / 5, kBar + side * 3 / 5, side / 5, side * 2 / 5));
+
+    renderer_.Draw({Backdrop(0xffffff), Stamp("part", {0.7f, 0.7f, logical, logical})});
+    EXPECT_THAT(Read({0, kBar, 310, 310}), Each(Ge(253))) << side;
+  }
+}
+
+TEST_F(Drawing, FineStripesShownSmallBlendInsteadOfShimmering) {
+  Paint("stripes", 256, [](int x, int) { return x % 2 ? kWhite : kBlack; });
+  renderer_.Draw({Stamp("stripes", {0, 0, 74, 74})});
+  EXPECT_THAT(Read({0, kBar, 37, 37}), Each(testing::AllOf(Ge(120), testing::Le(135))));
+}
+
+TEST_F(Drawing, PiecesOfOnePictureMeetWithoutASeam) {
+  Paint("panel", 48, [](int, int) { return SDL_Color{255, 255, 255, 128}; });
+  const float edges[] = {0, 21, 180.3f, 202};
+  host::DrawList list{Backdrop(0x000000)};
+  for (int piece = 0; piece < 9; ++piece) {
+    const int x = piece % 3;
+    const int y = piece / 3;
+    list.push_back(Stamp("panel",
+                         {edges[x], edges[y], edges[x + 1] - edges[x], edges[y + 1] - edges[y]}, {},
+                         {x / 3.f, y / 3.f, 1 / 3.f, 1 / 3.f}));
+  }
+  renderer_.Draw(list);
+  EXPECT_THAT(Read({0, kBar, 101, 101}), Each(testing::AllOf(Ge(127), testing::Le(129))));
+}
+
+TEST_F(Drawing, ALetterIsCentredInItsBoxAndItsOutlineSurroundsItEvenly) {
+  host::TextDraw text{"国", host::kScreen, {.size = 200}};
+  renderer_.Draw({{text}});
+  const SDL_Rect letter = BrightArea();
+  EXPECT_NEAR(letter.h, 88, 8);
+  EXPECT_NEAR(letter.x + letter.w * 0.5, kWindow.x * 0.5, 4);
+  EXPECT_NEAR(letter.y + letter.h * 0.5, kWindow.y * 0.5, 4);
+
+  text.style.outline = Color();
+  renderer_.Draw({{text}});
+  const SDL_Rect rim = BrightArea();
+  EXPECT_GT(rim.w, letter.w + 8);
+  EXPECT_NEAR(rim.x * 2 + rim.w, letter.x * 2 + letter.w, 1);
+  EXPECT_NEAR(rim.y * 2 + rim.h, letter.y * 2 + letter.h, 1);
+}
+
+TEST_F(Drawing, AFaultyPictureIsReportedOnceAndTheRestIsDrawn) {
+  ASSERT_FALSE(host::files::Replace(assets_.path() / "torn.png", "no picture"));
+  testing::internal::CaptureStderr();
+  for (const float side : {10.f, 500.f}) {
+    renderer_.Draw({Stamp("torn", {0, 0, side, side}), Stamp("gone", {0, 0, side, side}),
+                    Stamp("", {0, 0, 2, 2})});
+  }
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::MatchesRegex("[^\n]*/torn.png: [^\n]+\n[^\n]*/gone.png: no such file\n"));
+  EXPECT_THAT(BrightArea(), testing::FieldsAre(0, kBar, 1, 1));
+}
+
+}  // namespace
+}  // namespace desktop
