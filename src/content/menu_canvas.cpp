@@ -12,6 +12,8 @@ void BuildLaunchCanvas(host::Object& canvas) {
   kit::Text(canvas, "Loading", {0, 644, canvas.size.x, 60}, "加载中……", kit::Outlined(28));
 }
 
+}  // namespace
+
 void BuildMenuCanvas(host::Object& canvas) {
   kit::MakeCanvas(canvas);
   auto& manager = canvas.Add<UIManager>();
@@ -28,8 +30,6 @@ void BuildMenuCanvas(host::Object& canvas) {
   manager.Error_Text =
       &kit::Text(canvas, "Error_Text", {0, 0, canvas.size.x, 28}, "", kit::Outlined(16));
 }
-
-}  // namespace
 
 void AddMenuCanvas(host::Library& library) {
   library.AddTemplate("Prefabs/UI/Canvas_Launch", BuildLaunchCanvas);

@@ -7,4 +7,7 @@ namespace content {
 
 void AddMenuCanvas(host::Library& library);
 
+// The builder of "Prefabs/UI/Canvas_Menu".
+void BuildMenuCanvas(host::Object& canvas);
+
 }  // namespace content

@@ -38,8 +38,9 @@ void VolumeRow(Object& block, const std::string& prefix, const char* caption, fl
   fill.border = kBarBorder;
 
   Object& slider = Group(fill.object(), "Slider", {0, -19, bar.width, kRowHeight});
-  slider.Add<host::Slider>().knob =
-      &Picture(slider, "Knob", {-19, 9, 38, 38}, "Art/UI/knob").object();
+  Object& knob = Picture(slider, "Knob", {-19, 9, 38, 38}, "Art/UI/knob").object();
+  knob.Add<host::Surface>();  // At either end, half of it lies beyond the bar.
+  slider.Add<host::Slider>().knob = &knob;
   Text(fill.object(), "VolumeText", {bar.width + 26, -19, 52, kRowHeight}, "", Centred(24));
 }
 

@@ -77,7 +77,7 @@ void BuildShopItem(Object& item) {
 
   Object& text = Group(item, "Text");
   Text(text, "Name", {170, 22, 160, 38}, "", Centred(28)).style.bold = true;
-  Text(text, "Description", {172, 80, 158, 76}, "", Paragraph(18, kFadedInk));
+  Text(text, "Description", {168, 78, 164, 66}, "", Centred(18, kFadedInk)).style.wrap = true;
   Text(text, "Price", {92, 171, 70, 36}, "", Left(26));
 
   Object& buttons = Group(item, "Button");
@@ -104,8 +104,8 @@ void BuildAchievement(Object& row) {
     Picture(icons, name, Whole(icons), {});
   }
   Object& text = Group(row, "Text");
-  Text(text, "Name", {168, 26, 330, 40}, "", Left(30)).style.bold = true;
-  Text(text, "Description", {168, 88, 330, 56}, "", Paragraph(20, kFadedInk));
+  Text(text, "Name", {168, 26, 330, 40}, "", Centred(30)).style.bold = true;
+  Text(text, "Description", {168, 86, 330, 58}, "", Centred(20, kFadedInk)).style.wrap = true;
 }
 
 void AddLeaderboardPage(Object& canvas) {

@@ -80,7 +80,7 @@ void AddInstructionPage(Object& canvas) {
   Object& info = Group(Group(page, "CardList"), "Info");
 
   Object& list = Plate(info, "List", {58, 104, 566, 574}, Material::Inset);
-  ScrollView(list, {6, 6, 554, 562}, {4, kOptionSize, {1, 0}});
+  ScrollView(list, {6, 6, 554, 562}, {4, kOptionSize, {1, 5}});
   AddDetails(Group(Group(info, "Describe"), "CardInfoPanel", {642, 108, kDetailsWidth, 566}));
 }
 
@@ -93,10 +93,11 @@ void BuildCardOption(Object& option) {
   glow.border = 18;
   glow.object().SetActive(false);
   Picture(option, "Ground", {5, 6, 124, 176}, {});
-  Picture(option, "Portrait", {11, 30, 112, 112}, {});
+  Picture(option, "Portrait", {13, 33, 108, 108}, {});
   Text(option, "T_阵营", {13, 13, 26, 26}, "", Outlined(20, kPaleGold));
   Text(option, "T_角色", {80, 14, 42, 22}, "", Outlined(16));
-  Text(option, "T_名称", {20, 144, 103, 28}, "", Centred(20));
+  Plate(option, "Slip", {9, 141, 116, 35}, Material::Card);
+  Text(option, "T_名称", {9, 142, 116, 30}, "", Centred(20));
 }
 
 }  // namespace content::menus

@@ -24,12 +24,12 @@ constexpr Chapter kChapters[] = {
      "Art/UI/chapter/camp",
      "BOSS张角",
      {"黄巾_长枪兵", "黄巾_盾兵"},
-     "第一至八关。张角聚众起事，烽烟四起；招募义军，平定黄巾。"},
+     "第一至八关\n张角聚众起事，烽烟四起。招募义军，平定黄巾。"},
     {"2",
      "Art/UI/chapter/pass",
      "BOSS董卓",
      {"西凉_长枪兵", "西凉_死士"},
-     "第九至十六关。董卓挟天子据洛阳，十八路诸侯会盟共讨。"},
+     "第九至十六关\n董卓挟天子据洛阳，十八路诸侯会盟共讨。"},
 };
 
 void AddChapter(Object& list, const Chapter& chapter, float left) {

@@ -26,7 +26,7 @@ inline host::Sprite Portrait(const std::string& card) { return "Art/Units/" + ca
 // A portrait `size` high that stands with its feet at `feet`, which is the new object's origin.
 host::Object& AddFigure(host::Object& parent, const std::string& card, host::Vec2 feet, float size);
 
-// Each adds its panel to the canvas.
+// Each adds its layer or panel to the canvas.
 void AddBackdrop(host::Object& canvas);
 void AddMainPanel(host::Object& canvas, UIManager& manager);
 void AddSettingPage(host::Object& canvas);

@@ -34,11 +34,9 @@ struct Extra {
 
 // From back to front. Those on the right half turn to face the left.
 constexpr Extra kCast[] = {
-    {"诸葛亮", {318, 524}, 138},      {"赵云", {488, 520}, 140},
-    {"刘备", {222, 584}, 178},        {"张飞", {92, 622}, 200},
-    {"关羽", {386, 612}, 224},        {"西凉_死士", {792, 520}, 130},
-    {"黄巾_长枪兵", {966, 524}, 134}, {"BOSS张角", {1188, 622}, 196},
-    {"BOSS董卓", {1058, 586}, 186},   {"吕布", {894, 612}, 244},
+    {"赵云", {486, 512}, 134},      {"诸葛亮", {296, 530}, 140},    {"刘备", {204, 590}, 176},
+    {"张飞", {84, 630}, 196},       {"关羽", {384, 616}, 224},      {"西凉_死士", {788, 512}, 124},
+    {"BOSS董卓", {1040, 584}, 190}, {"BOSS张角", {1196, 632}, 186}, {"吕布", {884, 616}, 240},
 };
 
 // The fires of the title picture.
@@ -111,7 +109,9 @@ void AddMainPanel(Object& canvas, UIManager& manager) {
   Picture(panel, "Name", {250, 26, 800, 200}, "Art/UI/title_name");
 
   Object& buttons = Group(panel, "Button");
-  TextButton(buttons, "Play", {504, 534, 272, 86}, "开始游戏", Tone::Red, 40);
+  Object& play = Picture(buttons, "Play", {490, 530, 300, 100}, "Art/UI/play").object();
+  play.Add<host::Button>();
+  Text(play, "Text", {0, 0, 300, 96}, "开始游戏", Outlined(42, kPaleGold));
   AddEntries(buttons);
 
   if (host::settings().debug) {

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "core/audio_manager.h"
+#include "core/data_manager.h"
+#include "core/messages.h"
+#include "core/save_manager.h"
+#include "host/image.h"
+#include "ui/menu_session.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Texts = std::vector<std::string>;
+
+TEST(MainMenu, EveryPageOpensAndClosesAgain) {
+  const struct {
+    std::string name;
+    Texts close_sounds;
+  } pages[] = {{"Shop", {}},        {"Setting", {"单击"}}, {"Instruction", {"单击"}},
+               {"Leaderboard", {}}, {"Achievement", {}},   {"Map", {}}};
+  Menu menu;
+  EXPECT_THAT(menu.TakeSounds(), Contains("主界面BGM"));
+
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.name);
+    ASSERT_THAT(menu.ShownPanels(), ElementsAre("Main"));
+    menu.Open(page.name);
+    EXPECT_THAT(menu.ShownPanels(), ElementsAre(page.name));
+    EXPECT_THAT(menu.TakeSounds(), ElementsAre("单击"));
+
+    menu.Close(page.name);
+    EXPECT_EQ(menu.TakeSounds(), page.close_sounds);
+  }
+  EXPECT_THAT(menu.ShownPanels(), ElementsAre("Main"));
+}
+
+TEST(MainMenu, PlayStartsABattle) {
+  Menu menu;
+  menu.TakeSounds();
+
+  menu.Open("Play");
+  EXPECT_THAT(menu.TakeSounds(), ElementsAre("单击"));
+  menu.Step();
+
+  EXPECT_EQ(host::scenes::CurrentName(), "Play");
+  EXPECT_THAT(menu.TakeSounds(), Contains("关卡BGM"));
+}
+
+TEST(MainMenu, QuitEndsTheGameSilentlyButNotFromBehindAPage) {
+  Menu menu;
+  menu.Open("Setting");
+  menu.Open("Quit");
+  EXPECT_FALSE(menu.engine().quit_requested());
+
+  menu.Close("Setting");
+  menu.TakeSounds();
+  menu.Open("Quit");
+  EXPECT_TRUE(menu.engine().quit_requested());
+  EXPECT_THAT(menu.TakeSounds(), IsEmpty());
+}
+
+TEST(MainMenu, TheOptionalButtonsAppearOnlyWithTheirSettings) {
+  {
+    Menu plain;
+    EXPECT_EQ(host::FindObject("Main/Button/sl"), nullptr);
+    EXPECT_EQ(host::FindObject("Main/Button/tz"), nullptr);
+  }
+  struct Browser : host::Platform {
+    Texts opened;
+    void OpenUrl(const std::string& url) override { opened.push_back(url); }
+  } browser;
+  Menu menu(
+      {.settings = {.debug = true, .video_url = "https://example.org/v"}, .platform = &browser});
+  ASSERT_FALSE(DataManager::Instance()->isSL);
+  menu.TakeInfos();
+
+  menu.Open("sl");
+  menu.Open("tz");
+
+  EXPECT_TRUE(DataManager::Instance()->isSL);
+  EXPECT_THAT(browser.opened, ElementsAre("https://example.org/v"));
+  EXPECT_THAT(menu.TakeInfos(), testing::IsSupersetOf({"sl", "tz"}));
+}
+
+TEST(MenuMachine, BothFlagsMakeAMenuWhichAWinOnlyWarns) {
+  Menu menu;
+  menu.Rebuild([](host::Object& canvas) { canvas.Get<UIManager>()._isPlay = true; });
+  menu.TakeWarnings();
+
+  VeskEGameManager::ChangeToWinState::SendEventMessage();
+
+  EXPECT_THAT(menu.TakeWarnings(), ElementsAre("状态 Win 不存在"));
+  EXPECT_THAT(menu.ShownPanels(), ElementsAre("Main"));
+}
+
+TEST(MenuMachine, APanelWithoutACanvasSpoilsOnlyItsOwnPage) {
+  Menu menu;
+  menu.Rebuild([](host::Object& canvas) {
+    canvas.At("Shop").SetActive(false);
+    canvas.At("Shop").name = "Unused";
+    canvas.AddChild("Shop");
+  });
+  EXPECT_THAT(menu.TakeWarnings(), Contains("面板 Shop 上未找到 Canvas 组件！").Times(7));
+  EXPECT_THAT(menu.TakeErrors(), ElementsAre(HasSubstr("Shop")));
+
+  menu.Open("Map");
+  menu.Close("Map");
+  menu.Open("Shop");
+
+  EXPECT_THAT(menu.TakeWarnings(), ElementsAre("未找到对应状态的面板: Shop"));
+  EXPECT_THAT(menu.ShownPanels(), IsEmpty());
+}
+
+host::Object& Bar(const std::string& name) {
+  return Menu::Widget("Setting/Panel/MusicVolume/" + name);
+}
+
+// Takes a full bar's knob by the half that overhangs the bar, and drags it to a share of the width.
+void Slide(Menu& menu, const std::string& name, float share) {
+  const host::Box bar = host::ScreenBoxOf(Bar(name));
+  menu.Drag({bar.x + bar.width + 10, bar.centre().y}, {bar.x + bar.width * share, bar.centre().y});
+}
+
+TEST(Settings, EachSliderSetsAndSavesItsOwnVolume) {
+  Menu menu;
+  menu.Open("Setting");
+
+  Slide(menu, "BGMImage", 0.257f);
+  Slide(menu, "SFXImage", -0.2f);
+
+  EXPECT_NEAR(AudioManager::Instance()->CurrentVolume_BGM, 0.257f, 0.001f);
+  EXPECT_EQ(AudioManager::Instance()->CurrentVolume_SFX, 0);
+  EXPECT_NEAR(SaveManager::Instance()->Other->GetData().MusicVolume_BGM, 0.257f, 0.001f);
+  for (const char* moment : {"at once", "on a new canvas"}) {
+    SCOPED_TRACE(moment);
+    EXPECT_EQ(Menu::Text(Bar("BGMImage"), "VolumeText"), "25");
+    EXPECT_EQ(Menu::Text(Bar("SFXImage"), "VolumeText"), "0");
+    EXPECT_NEAR(Bar("BGMImage").Get<host::Image>().fill(), 0.287f, 0.001f);
+    EXPECT_FLOAT_EQ(Bar("SFXImage").Get<host::Image>().fill(), 0.03f);
+    menu.Rebuild();
+  }
+}
+
+TEST(Settings, LookingAtThemSavesNothing) {
+  Menu menu;
+  const auto save = host::settings().data_dir / "ArchiveData_Other.json";
+  ASSERT_TRUE(std::filesystem::remove(save));
+
+  menu.Rebuild();
+  menu.Open("Setting");
+  EXPECT_THAT(menu.TextsOnScreen(), Contains("100").Times(2));
+  menu.Close("Setting");
+
+  EXPECT_FALSE(std::filesystem::exists(save));
+}
+
+}  // namespace
