@@ -36,8 +36,7 @@ std::string DayKey(AreaAdMgr::DateTime moment) {
                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
 }
 
-// The table keys its entries by date, which no record can describe, so they are cut out into a
-// list.
+// No record can describe entries that are keyed by date, so they are cut out into a list.
 AreaAdMgr::SpecialDayList ParseSpecialDays(std::string_view table) {
   const std::regex entry(R"(\{"holiday"[^}]*\},?)");
   std::string list = R"({"specialDays":[)";

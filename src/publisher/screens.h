@@ -13,8 +13,7 @@ class Splansh2024 final : public host::Component {
   void policyShow() const;
 };
 
-// Makes a button of the welcome screen reveal the policy panel, which is that screen's second
-// child.
+// Makes a button reveal the policy panel, which is the welcome screen's second child.
 class ShowYs final : public host::Component {
  public:
   static constexpr char kWelcomeScreen[] = "DEZ_WEL_HOR";
