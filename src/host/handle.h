@@ -1,6 +1,7 @@
 // References that read as empty once their target is gone.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <typeinfo>
 #include <vector>
@@ -32,6 +33,7 @@ template <class T>
 class Handle {
  public:
   Handle() = default;
+  Handle(std::nullptr_t) {}
   Handle(T* target) : target_(target) {
     if (!target) return;
     slot_ = static_cast<const Referent*>(target)->slot_;

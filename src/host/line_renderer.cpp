@@ -33,8 +33,9 @@ void LineRenderer::Draw(Painter& painter) const {
   for (std::size_t band = profile.size(); band-- > 1;) {
     for (const float side : {-1.f, 1.f}) {
       const auto vertex = [&](std::size_t i, const Stop& stop) {
-        return MeshDraw::Vertex{Flipped(Vec2(points[i]) + normals[i] * stop.offset * side),
-                                stop.color};
+        const float beyond = i == 0 ? -overhang : i + 1 == points.size() ? overhang : 0;
+        const Vec2 middle = Vec2(points[i]) + Vec2(normals[i].y, -normals[i].x) * beyond;
+        return MeshDraw::Vertex{Flipped(middle + normals[i] * stop.offset * side), stop.color};
       };
       const Stop& inner = profile[band - 1];
       const Stop& outer = profile[band];

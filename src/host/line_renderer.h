@@ -30,6 +30,7 @@ class LineRenderer final : public Visual {
 
   std::vector<Vec3> points;
   std::vector<Stop> profile;  // From the middle outward; both sides are alike.
+  float overhang = 0;         // How far it runs straight on past each end.
   Drift drift;
 
   void Draw(Painter& painter) const override;

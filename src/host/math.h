@@ -57,6 +57,7 @@ struct Color {
 inline constexpr Color kClear{0, 0, 0, 0};
 
 inline float Distance(Vec3 a, Vec3 b) { return glm::distance(a, b); }
+inline float Dot(Vec3 a, Vec3 b) { return glm::dot(a, b); }
 
 // The direction of `v`, or the zero vector when `v` is too short to have one.
 template <class Vector>

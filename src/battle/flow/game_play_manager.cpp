@@ -1,0 +1,81 @@
+#include "battle/flow/game_play_manager.h"
+
+#include "battle/board/placement_manager.h"
+#include "battle/flow/enemy_level_manager.h"
+#include "battle/states/character_controller.h"
+#include "battle/units/character_data.h"
+#include "core/messages.h"
+#include "host/pointer.h"
+
+namespace {
+
+constexpr int kCoinsForEachWave = 10;
+
+}  // namespace
+
+void GamePlayManager::Awake() {
+  Singleton::Awake();
+  InitializeGame();
+  _enemyManager = &object().At<EnemyLevelManager>("EnemyLevelManager");
+}
+
+void GamePlayManager::LateUpdate() {
+  // Wherever the drag ended, a later tap on the sell zone must find nobody held.
+  if (host::pointer::WasReleased()) CurrentSelectMoveingHero = nullptr;
+}
+
+void GamePlayManager::InitializeGame() {
+  CurrentGameLevel = 1;
+  CurrentHealth = kStartingLives;
+  CurrentStoreLevel = 1;
+}
+
+void GamePlayManager::SetGamePlayState(GamePlayState gamePlayState, bool is_wine) {
+  _gamePlayState = gamePlayState;
+  switch (gamePlayState) {
+    case GamePlayState::Over: VeskEGamePlay::ChangeToOverState::SendEventMessage(); break;
+    case GamePlayState::Fighting: VeskEGamePlay::ChangeToFightingState::SendEventMessage(); break;
+    case GamePlayState::Ready:
+      if (noFrist) PlacementManager::Instance()->CurrentCion += kCoinsForEachWave + lsheng;
+      _readyAnnounced = false;
+      host::StartRoutine(*this, Level_Tip(is_wine));
+      break;
+  }
+}
+
+void GamePlayManager::Skip_Game_state() {
+  AdvanceLevel();
+  SetGamePlayState(GamePlayState::Ready, true);
+}
+
+void GamePlayManager::OnUnitDestroyed(CharacterData& unit) {
+  if (_gamePlayState != GamePlayState::Fighting) return;
+
+  // By tag and not by side: an enemy that dies charmed was still part of the wave.
+  const bool wasEnemy = unit.object().tag() == kEnemyTag;
+  if (!wasEnemy) RemoveCardToUseList(unit);
+  if (wasEnemy ? host::AnyWithTag(kEnemyTag) : CountFieldedHeroes() > 0) return;
+
+  if (unit.Controller) unit.Controller->ChangeState(CharacterStateType::Ready);
+  if (wasEnemy) {
+    WinWave();
+  } else {
+    LoseWave();
+  }
+  noFrist = true;
+  SetGamePlayState(GamePlayState::Ready, wasEnemy);
+}
+
+void GamePlayManager::AdvanceLevel() {
+  if (++CurrentGameLevel > kLastLevel) VeskEGameManager::ChangeToWinState::SendEventMessage();
+}
+
+void GamePlayManager::WinWave() {
+  ++lsheng;
+  AdvanceLevel();
+}
+
+void GamePlayManager::LoseWave() {
+  if (--CurrentHealth <= 0) VeskEGameManager::ChangeToOverState::SendEventMessage();
+  lsheng = 0;
+}

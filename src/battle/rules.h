@@ -1,0 +1,51 @@
+// The facts that many parts of the battle share: tags, layers, zones, prices and limits.
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/card_data.h"
+#include "host/object.h"
+
+// A unit keeps its tag for life; a charm changes only its side and its layer.
+inline constexpr std::string_view kHeroTag = "Hero";
+inline constexpr std::string_view kEnemyTag = "Enemy";
+inline constexpr std::string_view kRiverTag = "Rive";
+
+inline constexpr int kHeroLayer = 6;
+inline constexpr int kEnemyLayer = 7;
+inline constexpr int kTileLayer = 8;
+
+// Cell centres lie at whole x and z from 0 to 7. The bench is left of the field.
+inline constexpr int kBoardCells = 8;
+inline constexpr float kFieldMin = -0.5f;
+inline constexpr float kFieldMax = 7.5f;
+inline constexpr float kHeroSideMaxX = 3.4f;
+inline constexpr float kEnemySideMinX = 3.5f;
+inline constexpr int kBenchSize = 8;
+
+inline constexpr int kLastLevel = 16;
+inline constexpr int kFirstLevelOfSecondEra = 9;
+inline constexpr int kStartingLives = 3;
+inline constexpr int kMaxStoreLevel = 4;
+inline constexpr int kMaxUnitLevel = 4;
+
+inline bool IsOnField(const host::Object& object) { return object.position().x > kFieldMin; }
+inline bool IsOnBench(const host::Object& object) { return object.position().x < kFieldMin; }
+
+inline bool IsUnit(const host::Object& object) {
+  return object.tag() == kHeroTag || object.tag() == kEnemyTag;
+}
+
+// In battle coins, to buy and to sell. A row's `SummonsCost` plays no part.
+constexpr int CardPrice(CardType_Camp camp) { return camp == CardType_Camp::兵 ? 2 : 3; }
+
+// How many heroes may stand on the field.
+constexpr int PopulationCap(int storeLevel) {
+  constexpr int kCaps[kMaxStoreLevel] = {4, 6, 8, 8};
+  return kCaps[std::clamp(storeLevel, 1, kMaxStoreLevel) - 1];
+}
+
+// A hero counts until it is gone, at the end of the frame in which it is destroyed.
+int CountFieldedHeroes();
+int CountBenchedHeroes();

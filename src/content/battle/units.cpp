@@ -1,0 +1,141 @@
+#include "content/battle/units.h"
+
+#include "battle/movement/attack_point_controller.h"
+#include "battle/movement/character_move_action.h"
+#include "battle/movement/character_movement.h"
+#include "battle/movement/character_raycast_detection.h"
+#include "battle/rules.h"
+#include "battle/skills/character_attack.h"
+#include "battle/skills/character_skill.h"
+#include "battle/states/character_controller.h"
+#include "battle/template_paths.h"
+#include "battle/units/character_spine.h"
+#include "battle/units/props.h"
+#include "content/battle/stage.h"
+#include "content/battle/unit_looks.h"
+
+namespace content {
+namespace {
+
+using host::Object;
+
+constexpr float kSoldierScale = 0.085f;
+constexpr float kSkillRange = 0.5f;
+
+Object& AddFigure(Object& model, std::string name, host::Vec2 offset) {
+  Object& figure = AddUpright(model, std::move(name), offset);
+  figure.local_scale = host::Vec3(kSoldierScale);
+  figure.Add<host::Skeleton>();
+  return figure;
+}
+
+void AddModel(Object& root, CharacterData& unit) {
+  Object& model = root.AddChild("Modle");
+  model.local_position = OnGround(kFeet);
+  model.Add<FigureLook>(unit);
+  unit.Modle = &model;
+
+  AddFigure(model, "SkeletonAnimation", {0, 0});
+  AddFigure(model, "SkeletonAnimation_1", {-20, -8}).SetActive(false);
+  AddFigure(model, "SkeletonAnimation_2", {20, 2}).SetActive(false);
+  AddFigure(model, "SkeletonAnimation_3", {13, -15}).SetActive(false);
+  AddFigure(model, "SkeletonAnimation_4", {-16, 4}).SetActive(false);
+  AddFigure(model, "SkeletonAnimation_Ce", {kCrewOffset, 0}).SetActive(false);
+}
+
+Object& AddAt(Object& parent, std::string name, float x, float y = 0) {
+  Object& child = parent.AddChild(std::move(name));
+  child.local_position = {x, y, 0};
+  return child;
+}
+
+// Drawn over every figure, so that they stay readable in a crowd.
+Object& AddBadges(Object& root, const CharacterData& unit) {
+  Object& canvas = AddSheet(root, "Canvas", kFeet + host::Vec2(0, 8));
+  canvas.Add<host::SortingGroup>(host::SortingLayer::Badges);
+  canvas.Add<StatusIcons>(unit);
+
+  ShowPicture(AddAt(canvas, "HealthFrame", 8), "Art/World/bar_frame", {52, 9});
+  ShowPicture(AddAt(canvas, "HealthImage", 8),
+              unit.IsEnemy ? "Art/World/bar_enemy" : "Art/World/bar_hero", {48, 5});
+
+  Object& badge = AddAt(canvas, "Level", -25).AddChild("Sart");
+  ShowPicture(badge, "Art/World/level_badge", {20, 20});
+  Object& level = badge.AddChild("Text");
+  level.size = badge.size;
+  level.Add<host::Label>(
+      "", host::TextStyle{.size = 14, .color = host::Color::Hex(0x2b1d16), .bold = true});
+  return canvas;
+}
+
+void AddProps(Object& canvas, CharacterData& unit) {
+  Object& rack = AddAt(canvas, "Props", -26, 22);
+  rack.Add<PropRack>();
+  for (const Prop& prop : kProps) {
+    Object& picture = rack.AddChild(std::string(prop.name));
+    ShowPicture(picture, host::Format("Art/Props/{}_carried", prop.name), {26, 26});
+    picture.SetActive(false);
+    unit.*prop.picture = &picture;
+  }
+}
+
+void AddAuras(Object& root) {
+  Object& auras = root.AddChild("Skill");
+  for (const std::string_view commander : {"刘备", "孙权", "曹操", "袁绍"}) {
+    Object& aura = AddUpright(auras, host::Format("Skill_{}", commander), kFeet);
+    aura.Add<host::Effect>(host::Format("Skeletons/Effects/aura_{}", commander),
+                           host::Effect::Mode::Loop)
+        .sorting_layer = host::SortingLayer::Ground;
+    aura.SetActive(false);
+  }
+}
+
+void AddAttackPoints(Object& root, bool is_enemy) {
+  const float forward = is_enemy ? -1 : 1;
+  Object& points = root.AddChild("AttackPoint");
+  points.AddChild("Front_1").local_position = {forward, 0, 0};
+  points.AddChild("Down_2").local_position = {0, 0, -1};
+  points.AddChild("Up_3").local_position = {0, 0, 1};
+  points.AddChild("Back_4").local_position = {-forward, 0, 0};
+  root.Add<AttackPointController>().isEnemy = is_enemy;
+  root.Add<CharacterMovement>().isEnemy = is_enemy;
+  root.Add<CharacterRaycastDetection>();
+}
+
+void BuildUnit(Object& root, bool is_enemy) {
+  root.SetTag(is_enemy ? kEnemyTag : kHeroTag);
+  root.layer = is_enemy ? kEnemyLayer : kHeroLayer;
+  root.Add<host::SortingGroup>(host::SortingLayer::Figures);
+  AddHitArea(root, kUnitHeight);
+
+  auto& unit = root.Add<CharacterData>();
+  unit.IsEnemy = is_enemy;
+  unit.Tile_layer = host::MaskOf(kTileLayer);
+  unit.Skill_Range_precent = kSkillRange;
+
+  auto& mover = root.Add<Character_Move_action>();
+  mover.Owner = &unit;
+  mover.is_enemy = is_enemy;
+
+  root.Add<CharacterSpine>();
+  root.Add<CharacterAttack>();
+  root.Add<CharacterSkill>();
+  root.Add<CharacterController>();
+  AddAttackPoints(root, is_enemy);
+
+  AddModel(root, unit);
+  Object& canvas = AddBadges(root, unit);
+  if (is_enemy) return;
+
+  AddProps(canvas, unit);
+  AddAuras(root);
+}
+
+}  // namespace
+
+void AddUnits(host::Library& library) {
+  library.AddTemplate(template_path::kHero, [](Object& root) { BuildUnit(root, false); });
+  library.AddTemplate(template_path::kEnemy, [](Object& root) { BuildUnit(root, true); });
+}
+
+}  // namespace content
