@@ -3,7 +3,7 @@
 packages_to_play=(
   g++ cmake ninja-build pkgconf
   libcli11-dev libfmt-dev libglm-dev nlohmann-json3-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libvorbis-dev libgl1-mesa-dri
+  libsdl2-dev libsdl2-mixer-dev libvorbis-dev libpng-dev libfreetype-dev libgl1-mesa-dri
   libcurl4-openssl-dev ca-certificates
   # The build renders the pictures and the sound from their sources.
   fonts-lxgw-wenkai librsvg2-bin abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-base

@@ -5,26 +5,25 @@
 namespace desktop {
 namespace {
 
+constexpr int kPageSide = 1024;
+
 // Shelves come in heights that are multiples of this, so that similar bitmaps share one.
 constexpr int kShelfStep = 16;
 
 void Upload(const Bitmap& bitmap, SDL_Texture* texture, glm::ivec2 place) {
   const SDL_Rect area{place.x, place.y, bitmap.size.x, bitmap.size.y};
-  SDL_UpdateTexture(texture, &area, bitmap.pixels.data(),
-                    bitmap.size.x * static_cast<int>(sizeof(SDL_Color)));
+  SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.BytesPerRow());
 }
 
 host::Box BoxAt(host::Vec2 corner, host::Vec2 size) { return {corner.x, corner.y, size.x, size.y}; }
 
 }  // namespace
 
-bool Atlas::IsLarge(glm::ivec2 size) const { return std::max(size.x, size.y) > page_side_ / 2; }
-
 Patch Atlas::Add(const Bitmap& bitmap) {
   if (bitmap.pixels.empty()) return {};
 
   Patch patch{.on_canvas = BoxAt(bitmap.corner, bitmap.size), .canvas = bitmap.canvas};
-  if (IsLarge(bitmap.size)) {
+  if (std::max(bitmap.size.x, bitmap.size.y) > kPageSide / 2) {
     patch.texture = NewTexture(bitmap.size);
     patch.on_texture = {0, 0, 1, 1};
     patch.opaque = bitmap.IsOpaque();
@@ -39,7 +38,7 @@ Patch Atlas::Add(const Bitmap& bitmap) {
   shelf.free.w -= padded.size.x;
   Upload(padded, shelf.page, place);
 
-  const auto side = static_cast<float>(page_side_);
+  const auto side = static_cast<float>(kPageSide);
   patch.texture = shelf.page;
   patch.on_texture = BoxAt(host::Vec2(place + 1) / side, host::Vec2(bitmap.size) / side);
   return patch;
@@ -51,8 +50,8 @@ void Atlas::Clear() {
 }
 
 SDL_Texture* Atlas::NewTexture(glm::ivec2 size) {
-  SDL_Texture* texture = Checked(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                                   SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+  SDL_Texture* texture = Checked(
+      SDL_CreateTexture(renderer_, Bitmap::kFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
   textures_.emplace_back(texture);
   return texture;
 }
@@ -66,11 +65,11 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
   // A new shelf goes below the last one, or else at the top of a new page.
   SDL_Texture* page = shelves_.empty() ? nullptr : shelves_.back().page;
   int top = page ? shelves_.back().free.y + shelves_.back().free.h : 0;
-  if (!page || top + height > page_side_) {
-    page = NewTexture(glm::ivec2(page_side_));
+  if (!page || top + height > kPageSide) {
+    page = NewTexture(glm::ivec2(kPageSide));
     top = 0;
   }
-  return shelves_.emplace_back(Shelf{page, {0, top, page_side_, height}});
+  return shelves_.emplace_back(Shelf{page, {0, top, kPageSide, height}});
 }
 
 }  // namespace desktop

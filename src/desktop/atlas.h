@@ -18,11 +18,9 @@ struct Patch {
 
 class Atlas {
  public:
-  Atlas(SDL_Renderer* renderer, int page_side) : renderer_(renderer), page_side_(page_side) {}
+  explicit Atlas(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // Whether a bitmap of this size gets a texture of its own.
-  bool IsLarge(glm::ivec2 size) const;
-
+  // A large bitmap gets a texture of its own.
   Patch Add(const Bitmap& bitmap);
 
   std::size_t texture_count() const { return textures_.size(); }
@@ -41,7 +39,6 @@ class Atlas {
   Shelf& ShelfFor(glm::ivec2 size);
 
   SDL_Renderer* renderer_;
-  int page_side_;
   std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> textures_;
   std::vector<Shelf> shelves_;
 };

@@ -1,12 +1,14 @@
 #include "desktop/bitmap.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <span>
 
 namespace desktop {
 namespace {
 
-constexpr SDL_PixelFormatEnum kFormat = SDL_PIXELFORMAT_RGBA32;
+constexpr unsigned kLongestSide = 8192;
 
 bool IsVisible(const SDL_Color& pixel) { return pixel.a > 0; }
 
@@ -35,36 +37,39 @@ std::vector<SDL_Color> Generate(glm::ivec2 size, PixelAt pixel_at) {
 
 }  // namespace
 
-Bitmap Bitmap::Filled(glm::ivec2 size, SDL_Color color) {
-  return {size, {0, 0}, size, Generate(size, [color](int, int) { return color; })};
+Bitmap Bitmap::ReadPng(const std::filesystem::path& file) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  const Owned<png_image, png_image_free> reading(&png);
+  if (!png_image_begin_read_from_file(&png, file.c_str())) throw std::runtime_error(png.message);
+  if (std::max(png.width, png.height) > kLongestSide) throw std::runtime_error("too large");
+
+  Bitmap bitmap{.canvas = {png.width, png.height}, .size = {png.width, png.height}};
+  bitmap.pixels.resize(static_cast<std::size_t>(png.width) * png.height);
+  png.format = PNG_FORMAT_RGBA;
+  if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) {
+    throw std::runtime_error(png.message);
+  }
+  return bitmap;
 }
 
-Bitmap Bitmap::Trimmed(SDL_Surface& surface) {
-  if (surface.format->format != kFormat) {
-    return Trimmed(*Surface(Checked(SDL_ConvertSurfaceFormat(&surface, kFormat, 0))));
-  }
-  const auto row = [&surface](std::ptrdiff_t y) {
-    const auto* start = static_cast<const std::byte*>(surface.pixels) + y * surface.pitch;
-    return std::span(reinterpret_cast<const SDL_Color*>(start), surface.w);
-  };
-
-  const glm::ivec2 canvas(surface.w, surface.h);
-  glm::ivec2 from = canvas;
+void Bitmap::Trim() {
+  glm::ivec2 from = size;
   glm::ivec2 to(0);
-  for (int y = 0; y < canvas.y; ++y) {
-    const auto line = row(y);
-    const auto first = std::ranges::find_if(line, IsVisible);
-    if (first == line.end()) continue;
-    const auto last = std::find_if(line.rbegin(), line.rend(), IsVisible).base();
-    from = glm::min(from, glm::ivec2(first - line.begin(), y));
-    to = glm::max(to, glm::ivec2(last - line.begin(), y + 1));
+  for (int y = 0; y < size.y; ++y) {
+    const std::span row(&At(0, y), size.x);
+    const auto first = std::ranges::find_if(row, IsVisible);
+    if (first == row.end()) continue;
+    const auto last = std::find_if(row.rbegin(), row.rend(), IsVisible).base();
+    from = glm::min(from, glm::ivec2(first - row.begin() - 1, y - 1));
+    to = glm::max(to, glm::ivec2(last - row.begin() + 1, y + 2));
   }
-  if (to.y == 0) return {.canvas = canvas};
+  from = glm::max(from, 0);
+  const glm::ivec2 kept = glm::max(glm::min(to, size) - from, 0);
+  if (kept == size) return;
 
-  from = glm::max(from - 1, 0);
-  const glm::ivec2 size = glm::min(to + 1, canvas) - from;
-  return {canvas, from, size,
-          Generate(size, [&](int x, int y) { return row(from.y + y)[from.x + x]; })};
+  pixels = Generate(kept, [&](int x, int y) { return At(from.x + x, from.y + y); });
+  corner += from;
+  size = kept;
 }
 
 Bitmap Bitmap::Halved() const {

@@ -1,6 +1,7 @@
 // A picture in memory, and the steps that prepare it for smooth drawing.
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "desktop/sdl.h"
@@ -8,12 +9,15 @@
 
 namespace desktop {
 
-// Holds only the part of its canvas that has something on it.
+// It may hold only a part of its canvas; the rest is transparent.
 struct Bitmap {
-  static Bitmap Filled(glm::ivec2 size, SDL_Color color);
+  static constexpr SDL_PixelFormatEnum kFormat = SDL_PIXELFORMAT_RGBA32;
 
-  // Leaves out the transparent margins, but for one pixel for the edge to fade into.
-  static Bitmap Trimmed(SDL_Surface& surface);
+  // Throws the reason when it cannot.
+  static Bitmap ReadPng(const std::filesystem::path& file);
+
+  // Drops the transparent margins, but for one pixel for the edge to fade into.
+  void Trim();
 
   // Each pixel stands for four; the corner and the canvas are measured in the new pixels.
   Bitmap Halved() const;
@@ -26,6 +30,8 @@ struct Bitmap {
   void Bleed();
 
   bool IsOpaque() const;
+
+  int BytesPerRow() const { return size.x * static_cast<int>(sizeof(SDL_Color)); }
 
   // Beyond the edge, the nearest pixel.
   const SDL_Color& At(int x, int y) const;

@@ -1,11 +1,10 @@
-// Decodes asset files of one kind, ahead of time and in the background where it is asked to.
+// Decodes asset files of one kind: when they are needed, or ahead of that in the background.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <thread>
 #include <vector>
@@ -14,10 +13,7 @@
 
 namespace desktop {
 
-// The files below `folder` that have the extension and are no larger than `most_bytes`.
-std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folder,
-                                              std::string_view extension,
-                                              std::uintmax_t most_bytes);
+std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folder);
 
 template <class Asset>
 class Decoder {
@@ -27,52 +23,46 @@ class Decoder {
 
   explicit Decoder(Decode decode) : decode_(decode) {}
 
-  // What has been preloaded is kept, so that no frame has to wait for it.
-  void Preload(std::vector<Path> files) {
-    worker_ = std::jthread([this, files = std::move(files)](const std::stop_token& stop) {
-      for (const Path& file : files) {
-        if (stop.stop_requested()) return;
-        std::string ignored;  // A faulty file is reported when it is needed.
-        const std::shared_ptr<Asset> asset = FindOrDecode(file, ignored);
-        const std::scoped_lock lock(mutex_);
-        preloaded_[file] = asset;
+  // What is preloaded is kept until it is released.
+  void Preload(const std::vector<Path>& files) {
+    for (const Path& file : files) {
+      const auto [entry, is_new] = jobs_.try_emplace(file);
+      if (is_new) entry->second = std::async(std::launch::deferred, decode_, file);
+    }
+    std::vector<Job> jobs;
+    for (const auto& [file, job] : jobs_) {
+      if (job.valid()) jobs.push_back(job);
+    }
+    worker_ = std::jthread([jobs = std::move(jobs)](const std::stop_token& stop) {
+      for (const Job& job : jobs) {
+        if (!stop.stop_requested()) job.wait();
       }
     });
   }
 
+  // The file is not preloaded again.
+  void Release(const Path& file) { jobs_[file] = {}; }
+
   // Null for a missing or malformed file, which is reported once.
   std::shared_ptr<Asset> Get(const Path& file) {
     if (faulty_.contains(file)) return nullptr;
-
-    std::string fault;
-    std::shared_ptr<Asset> asset = FindOrDecode(file, fault);
-    if (!asset) {
-      faulty_.insert(file);
-      Report(host::Format("{}: {}", file.string(), fault));
-    }
-    return asset;
-  }
-
- private:
-  std::shared_ptr<Asset> FindOrDecode(const Path& file, std::string& fault) {
-    {
-      const std::scoped_lock lock(mutex_);
-      const auto found = preloaded_.find(file);
-      if (found != preloaded_.end() && found->second) return found->second;
-    }
     try {
-      return decode_(file);
+      const auto job = jobs_.find(file);
+      return job != jobs_.end() && job->second.valid() ? job->second.get() : decode_(file);
     } catch (const std::exception& error) {
-      std::error_code ignored;
-      fault = std::filesystem::exists(file, ignored) ? error.what() : "no such file";
+      faulty_.insert(file);
+      ReportAsset(file, error.what());
       return nullptr;
     }
   }
 
+ private:
+  // Whichever thread first waits for a deferred job runs it, so the two need no lock of ours.
+  using Job = std::shared_future<std::shared_ptr<Asset>>;
+
   Decode decode_;
+  std::map<Path, Job> jobs_;
   std::set<Path> faulty_;
-  std::mutex mutex_;  // Guards `preloaded_`.
-  std::map<Path, std::shared_ptr<Asset>> preloaded_;
   std::jthread worker_;
 };
 

@@ -1,44 +1,65 @@
 #include "desktop/font.h"
 
+#include FT_STROKER_H
+
 #include <algorithm>
+#include <cmath>
 
 #include "desktop/terminal.h"
 
 namespace desktop {
 namespace {
 
-constexpr int kPageSide = 1024;
 constexpr std::size_t kMostTextures = 12;
+constexpr float kOutlineWidth = 0.075f;  // In ems.
+constexpr float kUnitsPerPixel = 64;
 
-// Widths are taken at one large size, so that lines break alike in every window.
-constexpr int kMeasuringSize = 1000;
+// Hinting bends brush strokes out of shape.
+constexpr FT_Int32 kUnhinted = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
-constexpr SDL_Color kWhite{255, 255, 255, 255};
+// Strokes thinner than a pixel look pale. Above 0, this darkens partly covered pixels.
+constexpr float kInkGain = 0.45f;
 
-TTF_Font* Open(const std::filesystem::path& file) {
-  TTF_Font* face = TTF_OpenFont(file.c_str(), kMeasuringSize);
-  if (face) {
-    TTF_SetFontHinting(face, TTF_HINTING_NONE);  // Hinting bends brush strokes out of shape.
-  } else {
-    Report(host::Format("{}: {}", file.string(), SDL_GetError()));
+FT_Library NewLibrary() {
+  FT_Library library = nullptr;
+  FT_Init_FreeType(&library);
+  return library;
+}
+
+void Grow(FT_Glyph& shape, float pixels) {
+  FT_Stroker stroker = nullptr;
+  FT_Stroker_New(shape->library, &stroker);
+  FT_Stroker_Set(stroker, std::lround(pixels * kUnitsPerPixel), FT_STROKER_LINECAP_ROUND,
+                 FT_STROKER_LINEJOIN_ROUND, 0);
+  FT_Glyph_StrokeBorder(&shape, stroker, /*inside=*/false, /*destroy=*/true);
+  FT_Stroker_Done(stroker);
+}
+
+Bitmap InWhite(const FT_BitmapGlyphRec& glyph) {
+  const FT_Bitmap& coverage = glyph.bitmap;
+  Bitmap bitmap{.corner = {glyph.left, -glyph.top}, .size = {coverage.width, coverage.rows}};
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    for (int x = 0; x < bitmap.size.x; ++x) {
+      const float covered = coverage.buffer[y * coverage.pitch + x];
+      const float inked = covered * (1 + kInkGain * (1 - covered / SDL_ALPHA_OPAQUE));
+      bitmap.pixels.push_back({255, 255, 255, static_cast<Uint8>(inked)});
+    }
   }
-  return face;
+  return bitmap;
 }
 
 }  // namespace
 
 Font::Font(SDL_Renderer* renderer, const std::filesystem::path& asset_dir)
-    : regular_(Open(asset_dir / "Fonts/text.ttf")),
+    : library_(NewLibrary()),
+      regular_(Open(asset_dir / "Fonts/text.ttf")),
       bold_(Open(asset_dir / "Fonts/bold.ttf")),
-      atlas_(renderer, kPageSide) {}
+      atlas_(renderer) {}
 
 float Font::WidthOf(char32_t letter) {
   const auto [entry, is_new] = widths_.try_emplace(letter, 0);
-  if (is_new && regular_ && letter >= U' ') {
-    int advance = 0;
-    TTF_SetFontSize(regular_.get(), kMeasuringSize);
-    TTF_GlyphMetrics32(regular_.get(), letter, nullptr, nullptr, nullptr, nullptr, &advance);
-    entry->second = static_cast<float>(advance) / kMeasuringSize;
+  if (is_new && letter >= U' ' && FT_Load_Char(regular_.get(), letter, FT_LOAD_NO_SCALE) == 0) {
+    entry->second = static_cast<float>(regular_->glyph->advance.x) / regular_->units_per_EM;
   }
   return entry->second;
 }
@@ -55,25 +76,24 @@ void Font::ForgetIfCrowded() {
   atlas_.Clear();
 }
 
+Font::Face Font::Open(const std::filesystem::path& file) const {
+  FT_Face face = nullptr;
+  if (FT_New_Face(library_.get(), file.c_str(), 0, &face) != 0) ReportAsset(file, "not a font");
+  return Face(face);
+}
+
 Bitmap Font::Rasterise(const Glyph& glyph) const {
-  TTF_Font* face = glyph.bold && bold_ ? bold_.get() : regular_.get();
-  if (!face) return {};
+  FT_Face face = glyph.bold && bold_ ? bold_.get() : regular_.get();
+  FT_Glyph shape = nullptr;
+  if (!face || FT_Set_Pixel_Sizes(face, 0, glyph.size) != 0 ||
+      FT_Load_Char(face, glyph.letter, kUnhinted) != 0 || FT_Get_Glyph(face->glyph, &shape) != 0) {
+    return {};
+  }
+  if (glyph.outline) Grow(shape, std::max(static_cast<float>(glyph.size) * kOutlineWidth, 1.f));
 
-  int left = 0;
-  int top = 0;
-  TTF_SetFontSize(face, glyph.size);
-  TTF_GlyphMetrics32(face, glyph.letter, &left, nullptr, nullptr, &top, nullptr);
-  const int ascent = TTF_FontAscent(face);
-
-  TTF_SetFontOutline(face, glyph.outline);
-  const Surface surface(TTF_RenderGlyph32_Blended(face, glyph.letter, kWhite));
-  TTF_SetFontOutline(face, 0);
-  if (!surface) return {};
-
-  // The surface is a line's box, widened for whatever sticks out of it.
-  Bitmap bitmap = Bitmap::Trimmed(*surface);
-  bitmap.corner += glm::ivec2(std::min(left, 0), -std::max(ascent, top)) - glyph.outline;
-  return bitmap;
+  const FT_Error error = FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true);
+  const Owned<FT_GlyphRec, FT_Done_Glyph> owned(shape);
+  return error ? Bitmap() : InWhite(*reinterpret_cast<FT_BitmapGlyph>(shape));
 }
 
 }  // namespace desktop

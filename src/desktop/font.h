@@ -1,7 +1,8 @@
 // The game's type face: the widths of its letters, and their pictures at the window's resolution.
 #pragma once
 
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <compare>
 #include <filesystem>
@@ -16,7 +17,7 @@ struct Glyph {
   char32_t letter;
   int size;  // The em, in pixels.
   bool bold;
-  int outline;  // Above 0, the glyph is only a rim of this many pixels around the letter.
+  bool outline;  // Grown all round, to lie behind the letter itself.
 
   auto operator<=>(const Glyph&) const = default;
 };
@@ -26,7 +27,8 @@ class Font {
  public:
   Font(SDL_Renderer* renderer, const std::filesystem::path& asset_dir);
 
-  float WidthOf(char32_t letter);  // In ems.
+  // In ems, whatever the size and weight, so that lines break alike in every window.
+  float WidthOf(char32_t letter);
 
   // White. Its place on the canvas is measured from the pen.
   const Patch& Find(const Glyph& glyph);
@@ -35,15 +37,12 @@ class Font {
   void ForgetIfCrowded();
 
  private:
-  struct Library {
-    Library() { TTF_Init(); }
-    ~Library() { TTF_Quit(); }
-  };
-  using Face = Owned<TTF_Font, TTF_CloseFont>;
+  using Face = Owned<FT_FaceRec, FT_Done_Face>;
 
+  Face Open(const std::filesystem::path& file) const;
   Bitmap Rasterise(const Glyph& glyph) const;
 
-  Library library_;
+  Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
   Face regular_;
   Face bold_;
   Atlas atlas_;

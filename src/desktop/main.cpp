@@ -18,6 +18,9 @@
 namespace desktop {
 namespace {
 
+constexpr std::string_view kBattleScene = "Play";
+constexpr int kMostBlankFrames = 8;
+
 void CheckDataDir(const std::filesystem::path& dir) {
   std::error_code error;
   std::filesystem::create_directories(dir, error);
@@ -37,37 +40,53 @@ bool ForwardEvents(const Window& window, Input& input, host::Engine& engine) {
   return true;
 }
 
+void RunInWindow(host::Engine& engine, Pictures& pictures, const Options& options) {
+  Window window(options.size, options.fullscreen);
+  if (const auto icon = pictures.Get("Art/UI/icon")) window.SetIcon(*icon);
+  Renderer renderer(window, pictures);
+  std::optional<Mixer> mixer;
+  Input input;
+
+  while (!engine.quit_requested()) {
+    renderer.Draw(engine.Draw());
+    window.Present();
+
+    // A sound card can be slow to open, so the first picture does not wait for it.
+    if (!mixer) mixer.emplace(options.settings.asset_dir);
+    const std::vector<host::SoundCommand> sounds = engine.TakeSounds();
+    mixer->Play(sounds);
+    for (const host::SoundCommand& sound : sounds) {
+      if (sound.clip) host::log::Info("playing {}", sound.clip.path);
+    }
+
+    const float seconds = window.AwaitNextFrame();
+    if (!ForwardEvents(window, input, engine)) return;
+    engine.Step(seconds);
+  }
+}
+
 void Play(const Options& options) {
-  const std::filesystem::path& assets = options.settings.asset_dir;
   const std::string scene = options.scene.value_or(std::string(content::kFirstScene));
   host::Library library = content::BuildLibrary();
   if (!library.FindScene(scene)) {
     throw std::runtime_error(host::Format("--scene: there is no scene \"{}\"", scene));
   }
-
-  Window window(options.size, options.fullscreen);
-  window.SetIcon(assets / "Art/UI/icon.png");
-  Renderer renderer(window, assets);
-  std::optional<Mixer> mixer;
-  Input input;
-  Platform platform;
   CheckDataDir(options.settings.data_dir);
 
+  Pictures pictures(options.settings.asset_dir);
+  Platform platform;
   host::Engine engine(options.settings, std::move(library), &platform);
   const LogPrinter printer(options.verbose);
   host::log::Info("seed {}", options.settings.seed);
+  host::scenes::OnLoaded().Add(printer, [&pictures](const std::string& name) {
+    if (name == kBattleScene) pictures.PreloadBattle();
+  });
+
+  // The first screen is built now, so that its pictures are decoded while the window opens.
   content::Launch(scene);
-
-  for (float seconds = 0; ForwardEvents(window, input, engine) && !engine.quit_requested();
-       seconds = window.AwaitNextFrame()) {
-    engine.Step(seconds);
-    renderer.Draw(engine.Draw());
-    window.Present();
-
-    // A sound card can be slow to open, so the first picture does not wait for it.
-    if (!mixer) mixer.emplace(assets);
-    mixer->Play(engine.TakeSounds());
-  }
+  for (int frame = 0; frame < kMostBlankFrames && engine.Draw().empty(); ++frame) engine.Step(0);
+  pictures.Preload(engine.Draw());
+  RunInWindow(engine, pictures, options);
 }
 
 }  // namespace

@@ -16,8 +16,7 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
 
-// Larger files are music, which is streamed.
-constexpr std::uintmax_t kLargestEffect = 200'000;
+constexpr std::string_view kMusicFolder = "BGM";  // Streamed, not decoded ahead.
 
 int VolumeOf(float gain) { return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)); }
 
@@ -56,7 +55,10 @@ Mixer::Mixer(std::filesystem::path asset_dir)
     return;
   }
   Mix_Init(MIX_INIT_OGG);  // Before two threads can race to do it.
-  effects_.Preload(FilesBelow(asset_dir_ / "Sound", ".ogg", kLargestEffect));
+  std::vector<std::filesystem::path> files = FilesBelow(asset_dir_ / "Sound");
+  std::erase_if(files,
+                [](const auto& file) { return file.parent_path().filename() == kMusicFolder; });
+  effects_.Preload(files);
 }
 
 void Mixer::Play(std::span<const host::SoundCommand> commands) {

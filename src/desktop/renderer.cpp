@@ -13,7 +13,6 @@ using host::Box;
 using host::Vec2;
 
 constexpr SDL_Color kInk{0x2b, 0x1d, 0x16, 0xff};
-constexpr float kOutlineWidth = 0.07f;  // In ems.
 
 SDL_Color ToBytes(const host::Color& color) {
   const auto byte = [](float share) {
@@ -37,15 +36,13 @@ Box PartOf(const Box& whole, const Box& shares) {
           shares.width * whole.width, shares.height * whole.height};
 }
 
-int WholePixels(float length) { return std::max(static_cast<int>(std::lround(length)), 1); }
-
 }  // namespace
 
-Renderer::Renderer(Window& window, const std::filesystem::path& asset_dir)
+Renderer::Renderer(Window& window, Pictures& pictures)
     : window_(window),
       viewport_(window.InPixels()),
-      sprites_(window.renderer(), asset_dir),
-      font_(window.renderer(), asset_dir) {}
+      sprites_(window.renderer(), pictures),
+      font_(window.renderer(), pictures.asset_dir()) {}
 
 void Renderer::Draw(const host::DrawList& list) {
   viewport_ = window_.InPixels();
@@ -86,14 +83,14 @@ void Renderer::Add(const host::TextDraw& text) {
   const host::TextStyle& style = text.style;
   if (style.size <= 0 || style.color.a <= 0) return;
 
-  const float em = style.size * viewport_.scale;
+  const auto em = static_cast<int>(std::lround(style.size * viewport_.scale));
   const std::vector<PlacedLetter> letters =
       LayOut(text, [this](char32_t letter) { return font_.WidthOf(letter); });
-  const auto add_letters = [&](int outline, const host::Color& color) {
+  const auto add_letters = [&](bool outline, const host::Color& color) {
     for (const auto& [letter, pen] : letters) {
       // The hidden rows of a long list cost no glyphs.
       if (pen.y + style.size < clip_.y || pen.y - style.size > clip_.y + clip_.height) continue;
-      const Patch& patch = font_.Find({letter, WholePixels(em), style.bold, outline});
+      const Patch& patch = font_.Find({letter, em, style.bold, outline});
       if (!patch.texture) continue;
 
       Affine place = Onto(patch.on_canvas);
@@ -102,8 +99,8 @@ void Renderer::Add(const host::TextDraw& text) {
       AddQuad(place, patch.on_texture, color);
     }
   };
-  if (style.outline.a > 0) add_letters(WholePixels(em * kOutlineWidth), style.outline);
-  add_letters(0, style.color);
+  if (style.outline.a > 0) add_letters(true, style.outline);
+  add_letters(false, style.color);
 }
 
 void Renderer::Add(const host::MeshDraw& mesh) {

@@ -1,7 +1,6 @@
 // Draws the engine's draw list into the window, in as few calls as it can.
 #pragma once
 
-#include <filesystem>
 #include <vector>
 
 #include "desktop/font.h"
@@ -13,10 +12,8 @@ namespace desktop {
 
 class Renderer {
  public:
-  // The window must outlive the renderer.
-  Renderer(Window& window, const std::filesystem::path& asset_dir);
-
-  void PreloadSprites() { sprites_.Preload(); }
+  // Both must outlive the renderer.
+  Renderer(Window& window, Pictures& pictures);
 
   // Paints the whole window; Window::Present shows it.
   void Draw(const host::DrawList& list);

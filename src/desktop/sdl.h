@@ -9,8 +9,6 @@
 
 namespace desktop {
 
-using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-
 // Passes on what SDL has made, or throws its reason for making nothing.
 template <class T>
 T* Checked(T* made) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,16 +9,13 @@
 #include <unordered_map>
 
 #include "desktop/atlas.h"
-#include "desktop/decoder.h"
+#include "desktop/pictures.h"
 
 namespace desktop {
 
 class Sprites {
  public:
-  Sprites(SDL_Renderer* renderer, std::filesystem::path asset_dir);
-
-  // Decodes the small pictures in the background, so that none delays the frame it appears in.
-  void Preload();
+  Sprites(SDL_Renderer* renderer, Pictures& pictures);
 
   // The copy that suits a canvas shown at `shown` pixels. It is blank when the file is faulty.
   const Patch& Find(std::string_view name, host::Vec2 shown);
@@ -31,20 +27,20 @@ class Sprites {
   struct Sprite {
     host::Vec2 canvas{0};
     std::array<std::optional<Patch>, 5> copies;  // Whole, halved, quartered...
+
+    std::size_t HalvingsFor(host::Vec2 shown) const;
   };
 
   struct Hash : std::hash<std::string_view> {
     using is_transparent = void;
   };
 
-  std::size_t HalvingsFor(const Sprite& sprite, host::Vec2 shown) const;
   const Patch& Load(std::string_view name, host::Vec2 shown);
 
-  std::filesystem::path asset_dir_;
+  Pictures& pictures_;
   Atlas atlas_;
   Patch white_;
   std::unordered_map<std::string, Sprite, Hash, std::equal_to<>> sprites_;
-  Decoder<Bitmap> decoder_;
 };
 
 }  // namespace desktop

@@ -11,6 +11,12 @@ void Report(std::string_view line) {
   std::fputs(host::Format("fenghuo: {}\n", line).c_str(), stderr);
 }
 
+void ReportAsset(const std::filesystem::path& file, std::string_view fault) {
+  std::error_code ignored;
+  const bool exists = std::filesystem::exists(file, ignored);
+  Report(host::Format("{}: {}", file.string(), exists ? fault : "no such file"));
+}
+
 LogPrinter::LogPrinter(bool verbose) {
   const host::LogType mildest = verbose ? host::LogType::Log : host::LogType::Error;
   host::log::Subscribe(*this, mildest, [this, verbose](const host::LogLine& line) {

@@ -1,6 +1,7 @@
 // What the game tells the terminal that started it.
 #pragma once
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace desktop {
 
 // One line on the error stream. Unlike the engine's log, the game cannot switch this off.
 void Report(std::string_view line);
+
+// The file and its fault, or that it is missing.
+void ReportAsset(const std::filesystem::path& file, std::string_view fault);
 
 // Shows the running engine's log: each distinct error once, or every line when `verbose`.
 class LogPrinter : public host::Referent {

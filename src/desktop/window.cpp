@@ -1,7 +1,5 @@
 #include "desktop/window.h"
 
-#include <SDL_image.h>
-
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -67,12 +65,11 @@ Viewport Window::InPoints() const {
   return Viewport(size);
 }
 
-void Window::SetIcon(const std::filesystem::path& file) {
-  if (const Surface icon{IMG_Load(file.c_str())}) {
-    SDL_SetWindowIcon(window_.get(), icon.get());
-  } else {
-    Report(host::Format("{}: {}", file.string(), SDL_GetError()));
-  }
+void Window::SetIcon(Bitmap icon) {
+  const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      icon.pixels.data(), icon.size.x, icon.size.y, SDL_BITSPERPIXEL(Bitmap::kFormat),
+      icon.BytesPerRow(), Bitmap::kFormat));
+  SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 void Window::Present() { SDL_RenderPresent(renderer()); }

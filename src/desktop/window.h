@@ -2,9 +2,8 @@
 #pragma once
 
 #include <chrono>
-#include <filesystem>
 
-#include "desktop/sdl.h"
+#include "desktop/bitmap.h"
 #include "desktop/viewport.h"
 
 namespace desktop {
@@ -20,7 +19,7 @@ class Window {
   Viewport InPixels() const;
   Viewport InPoints() const;
 
-  void SetIcon(const std::filesystem::path& file);
+  void SetIcon(Bitmap icon);
 
   void Present();
 

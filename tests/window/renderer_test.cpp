@@ -1,7 +1,7 @@
 #include "desktop/renderer.h"
 
-#include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <png.h>
 
 #include "host/files.h"
 #include "window/virtual_display.h"
@@ -34,12 +34,13 @@ host::DrawItem Backdrop(std::uint32_t rgb) { return Stamp("", host::kScreen, Col
 class Drawing : public testing::Test {
  protected:
   template <class PixelAt>
-  void Paint(const std::string& name, int side, PixelAt pixel_at) {
+  void Paint(const std::string& name, png_uint_32 side, PixelAt pixel_at) {
     std::vector<SDL_Color> pixels;
-    for (int i = 0; i < side * side; ++i) pixels.push_back(pixel_at(i % side, i / side));
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32,
-                                                             side * 4, SDL_PIXELFORMAT_RGBA32));
-    ASSERT_EQ(IMG_SavePNG(surface.get(), (assets_.path() / (name + ".png")).c_str()), 0);
+    for (unsigned i = 0; i < side * side; ++i) pixels.push_back(pixel_at(i % side, i / side));
+    png_image png{
+        .version = PNG_IMAGE_VERSION, .width = side, .height = side, .format = PNG_FORMAT_RGBA};
+    const std::filesystem::path file = assets_.path() / (name + ".png");
+    ASSERT_TRUE(png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0, nullptr));
   }
 
   // The green of every pixel in a part of the window.
@@ -72,7 +73,8 @@ class Drawing : public testing::Test {
   VirtualDisplay display_;
   TempDir assets_;
   Window window_{kWindow, false};
-  Renderer renderer_{window_, AssetsWithFonts()};
+  Pictures pictures_{AssetsWithFonts()};
+  Renderer renderer_{window_, pictures_};
 };
 
 TEST_F(Drawing, StaysWithinItsClipAndOffTheBars) {
@@ -136,7 +138,7 @@ TEST_F(Drawing, ALetterIsCentredInItsBoxAndItsOutlineSurroundsItEvenly) {
 }
 
 TEST_F(Drawing, AFaultyPictureIsReportedOnceAndTheRestIsDrawn) {
-  ASSERT_FALSE(host::files::Replace(assets_.path() / "torn.png", "no picture"));
+  ASSERT_FALSE(host::files::Replace(assets_.path() / "torn.png", "\x89PNG\r\n\x1a\n...."));
   testing::internal::CaptureStderr();
   for (const float side : {10.f, 500.f}) {
     renderer_.Draw({Stamp("torn", {0, 0, side, side}), Stamp("gone", {0, 0, side, side}),
