@@ -1,0 +1,219 @@
+// What the HUD shows as a campaign goes on, and the panels that cover it.
+#include <gmock/gmock.h>
+
+#include "battle/board/placement_grid_cel_controller.h"
+#include "core/audio_manager.h"
+#include "core/messages.h"
+#include "host/controls.h"
+#include "host/time.h"
+#include "hud_view.h"
+
+namespace {
+
+using namespace hud;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The shown page of level icons: 'v' completed, '*' selected, '.' ahead.
+std::string Progress() {
+  const host::Object* first_page = host::FindObject("LevelList_1_8");
+  std::string marks;
+  for (const auto* icon : (first_page ? *first_page : Game::Widget("LevelList_9_16")).children()) {
+    if (icon->child(0).active()) marks += '*';
+    if (icon->child(2).active()) marks += 'v';
+    if (!icon->child(0).active() && !icon->child(2).active()) marks += '.';
+  }
+  return marks;
+}
+
+int Hearts() { return InView("P_血量/1") + InView("P_血量/2") + InView("P_血量/3"); }
+
+void LoseWave(Game& game) {
+  const CharacterData& hero = game.Place("弓兵", {0, 0});
+  game.StartFight();
+  host::Destroy(hero.object());
+  game.Step();
+}
+
+TEST(Hud, TheFightStartsOnlyWithAHeroOnTheField) {
+  Game game = Game::InPreparation();
+  game.Place("关羽", {-2, 0});
+  game.Wait(kSlideSeconds);
+  game.Click(kStart);
+  EXPECT_FALSE(IsFighting());
+
+  game.DragHero({-2, 0}, {0, 0});
+  game.Wait(kSlideSeconds);
+  game.Click(kStart);
+  EXPECT_TRUE(IsFighting());
+  EXPECT_FALSE(InView(kShop));
+}
+
+TEST(Hud, TheProgressBarFollowsTheCampaignToTheWinPanel) {
+  Game game = Game::InPreparation({.frame_seconds = 0.1f});
+  const std::map<int, std::string> kExpected{{1, "*......."}, {2, "v*......"},  {8, "vvvvvvv*"},
+                                             {9, "*......."}, {10, "v*......"}, {17, "vvvvvvvv"}};
+  for (const auto& [level, marks] : kExpected) {
+    while (Game::Battle().CurrentGameLevel < level) {
+      EXPECT_FALSE(InView("Win"));
+      Game::Battle().Skip_Game_state();
+      ASSERT_TRUE(game.AwaitPreparation());
+    }
+    EXPECT_EQ(Progress(), marks) << "level " << level;
+  }
+  EXPECT_TRUE(InView("Win"));
+}
+
+TEST(Hud, EachLostWaveCostsAHeartAndTheLastBringsTheLosePanel) {
+  Game game = Game::InPreparation({.frame_seconds = 0.1f});
+  for (const int hearts : {2, 1}) {
+    LoseWave(game);
+    ASSERT_TRUE(game.AwaitPreparation());
+    EXPECT_EQ(Hearts(), hearts);
+    EXPECT_EQ(Progress(), "*.......");
+  }
+
+  LoseWave(game);
+  EXPECT_TRUE(InView("Lose"));
+  EXPECT_FALSE(InView("MainPlay"));
+}
+
+TEST(Hud, ABondShowsItselfForAMomentAndAgainUnderThePointer) {
+  constexpr std::string_view kBonds = "P_羁绊/Image";
+  Game game = Game::InPreparation();
+  game.Place("孙策", {0, 0});
+  game.Wait(kSlideSeconds);
+  EXPECT_FALSE(InView(kBonds));
+
+  game.Place("周瑜", {-2, 0});
+  game.Wait(kSlideSeconds);
+  EXPECT_TRUE(InView("Text/T_汉东双壁"));
+  EXPECT_FALSE(InView("Text/T_桃园结义"));
+  game.Wait(2);
+  EXPECT_FALSE(InView(kBonds));
+
+  game.MoveTo(CentreOf("P_羁绊/Tab"));
+  game.Wait(3);
+  EXPECT_TRUE(InView(kBonds));
+}
+
+TEST(Hud, NoWidgetTakesThePointerOverACell) {
+  Game game = Game::InPreparation({.settings = {.debug = true}});
+  game.Place("关羽", {0, 0});
+  game.Press(Game::PointOf({0, 0}));
+  Game::Battle().Skip_Game_state();
+  VeskEGamePlay::ReadyState_Card_金币不够::SendEventMessage();
+
+  for (int moment = 0; moment < 3; ++moment, game.Wait(kSlideSeconds)) {
+    for (const auto* cell : host::FindComponents<PlacementGridCelController>()) {
+      const host::Vec3 at = cell->object().position();
+      for (const float corner : {-0.49f, 0.49f}) {
+        ASSERT_EQ(host::Surface::At(Game::PointOf({at.x + corner, at.z + corner})), nullptr);
+      }
+    }
+  }
+}
+
+TEST(Hud, TheSaleIsAsLoudAsTheOtherEffects) {
+  Game game = Game::InPreparation();
+  game.Place("关羽", {0, 0});
+  AudioManager::Instance()->SetSFXVolume(0.25f);
+  game.Press(Game::PointOf({0, 0}));
+  game.Wait(kSlideSeconds);
+  game.MoveTo(CentreOf(kSellZone));
+  game.TakeSounds();
+  game.Release();
+
+  const std::vector<host::SoundCommand> sounds = game.engine().TakeSounds();
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_FLOAT_EQ(sounds[0].gain * sounds[0].scale, 0.25f);
+}
+
+TEST(PausePanel, HoldsTheFightUntilItIsClosed) {
+  Game game = Game::InPreparation();
+  const CharacterData& hero = game.Place("关羽", {0, 0});
+  game.StartFight();
+  game.Wait(0.5f);
+  game.TakeSounds();
+
+  game.Click(kPause);
+  const host::Vec3 paused_at = hero.position();
+  game.Wait(1);
+  EXPECT_EQ(hero.position(), paused_at);
+  EXPECT_THAT(game.TakeSounds(), testing::IsSupersetOf({"暂停", "单击"}));
+
+  game.Click("Paue/Panel/MusicVolume/BGMImage/Slider");
+  EXPECT_NEAR(AudioManager::Instance()->CurrentVolume_BGM, 0.5f, 0.01f);
+
+  game.Click(kResume);
+  EXPECT_THAT(game.TakeSounds(), ElementsAre("解除暂停"));
+  game.Wait(0.5f);
+  EXPECT_NE(hero.position(), paused_at);
+  EXPECT_TRUE(InView("MainPlay"));
+}
+
+TEST(EndPanels, SoundOnceAndLetTheClockRun) {
+  Game game = Game::InPreparation();
+  game.Click(kPause);
+  game.TakeSounds();
+
+  VeskEGameManager::ChangeToWinState::SendEventMessage();
+  VeskEGameManager::ChangeToWinState::SendEventMessage();
+  VeskEGameManager::ChangeToOverState::SendEventMessage();
+
+  EXPECT_THAT(game.TakeSounds(), ElementsAre("游戏胜利", "游戏失败"));
+  EXPECT_EQ(host::time::Scale(), 1);
+}
+
+TEST(EndPanels, EachPanelLeadsToAFreshBattleAndToTheMenu) {
+  const std::map<std::string, std::function<void(Game&)>> kWaysIn{
+      {"Paue", [](Game& game) { game.Click(kPause); }},
+      {"Win", [](Game&) { VeskEGameManager::ChangeToWinState::SendEventMessage(); }},
+      {"Lose", [](Game&) { VeskEGameManager::ChangeToOverState::SendEventMessage(); }}};
+
+  for (const auto& [panel, open] : kWaysIn) {
+    SCOPED_TRACE(panel);
+    Game game = Game::InPreparation({.frame_seconds = 0.1f});
+    game.Place("关羽", {0, 0});
+
+    open(game);
+    game.Click(panel + "/Button/Button_Restart");
+    game.Step(3);
+    ASSERT_TRUE(game.AwaitPreparation());
+    EXPECT_THAT(Game::Heroes(), IsEmpty());
+    EXPECT_TRUE(InView(kShop));
+
+    open(game);
+    game.Click(panel + "/Button/Button_ReturnMenu");
+    game.Step(3);
+    EXPECT_EQ(host::scenes::CurrentName(), "Menu");
+    EXPECT_EQ(host::time::Scale(), 1);
+  }
+}
+
+TEST(DebugTools, AreAbsentFromAnOrdinaryGame) {
+  Game game = Game::InPreparation();
+  EXPECT_EQ(host::FindObject("MainPlay/Debug"), nullptr);
+}
+
+TEST(DebugTools, SkipHealSpeedUpAndShowTheLastError) {
+  Game game = Game::InPreparation({.settings = {.debug = true}});
+
+  game.Click("Debug/Skip");
+  EXPECT_EQ(Game::Battle().CurrentGameLevel, 2);
+
+  game.Click("Debug/Heal");
+  EXPECT_TRUE(Game::Battle().Is下一轮恢复);
+  EXPECT_EQ(TextAt("Debug/Heal/Text"), "不恢复");
+
+  game.Click("Debug/Speed");
+  EXPECT_EQ(host::time::Scale(), 5);
+
+  host::log::Error("粮草不足");
+  EXPECT_THAT(game.TextsOnScreen(), Contains(HasSubstr("粮草不足")));
+  game.TakeErrors();
+}
+
+}  // namespace
