@@ -72,6 +72,7 @@ Object& AddPolicy(Object& parent) {
 // The title picture, and a footer that the publisher's application may reword or hide.
 void AddTitlePage(Object& page) {
   Picture(page, "Backdrop", Whole(page), "Art/UI/title");
+  TitleName(page);
   host::Label& name = Text(page, "GameName", {24, 672, 400, 32},
                            host::Format("{} · {}", kTitle, kSubtitle), Left(20, kPaper));
   name.object().Add<GameName>().EmailNum = &name;

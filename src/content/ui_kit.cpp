@@ -117,6 +117,10 @@ Object& Dialog(Object& parent, std::string name, Box box, std::string title) {
   return dialog;
 }
 
+void TitleName(Object& parent) {
+  Picture(parent, "Name", {250, 26, 800, 200}, "Art/UI/title_name");
+}
+
 host::Button& TextButton(Object& parent, std::string name, Box box, std::string caption, Tone tone,
                          float text_size) {
   constexpr float kLip = 4;  // The button's lower edge and shadow, which the caption stays above.

@@ -73,6 +73,9 @@ host::Object& Shade(host::Object& parent);
 // The plaque's label is "Title/Text".
 host::Object& Dialog(host::Object& parent, std::string name, host::Box box, std::string title);
 
+// The game's name, in its place on "Art/UI/title". `parent` covers the screen.
+void TitleName(host::Object& parent);
+
 enum class Tone { Red, Green, Blue, Gold, Lacquer };
 
 // The caption is the child "Text".

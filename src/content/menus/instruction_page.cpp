@@ -14,6 +14,7 @@ using host::Object;
 constexpr Box kPage{30, 50, 1220, 658};
 constexpr host::Vec2 kOptionSize{134, 184};
 constexpr float kDetailsWidth = 580;
+constexpr float kBodySize = 20;
 
 std::string RoleIcon(std::string_view role) { return host::Format("Art/UI/role_{}", role); }
 
@@ -26,6 +27,15 @@ class CardOptionPictures final : public host::Component {
     if (!card) return;
     object().At<host::Image>("Ground").sprite = card->ImageBackground;
     object().At<host::Image>("Portrait").sprite = card->Icon;
+  }
+};
+
+// Says "无" in place of a text that the card does not have.
+class NoneWhenEmpty final : public host::Visual {
+ public:
+  void Draw(host::Painter& painter) const override {
+    if (!object().Get<host::Label>().text.empty()) return;
+    painter.Draw("无", Box::Around({0, 0}, object().size), Paragraph(kBodySize, kFadedInk));
   }
 };
 
@@ -52,7 +62,9 @@ void AddStat(Object& text, const char* name, const char* icon, float left) {
 void AddSection(Object& text, const char* name, const char* heading, float top, float height) {
   Picture(text, "Heading", {0, top, kDetailsWidth, 30}, "Art/HUD/heading");
   Text(text, "Caption", {0, top, 96, 30}, heading, Centred(18, kPaper));
-  Text(text, name, {4, top + 36, kDetailsWidth - 8, height}, "", Paragraph(19));
+  Text(text, name, {4, top + 36, kDetailsWidth - 8, height}, "", Paragraph(kBodySize))
+      .object()
+      .Add<NoneWhenEmpty>();
 }
 
 void AddDetails(Object& details) {
@@ -61,7 +73,7 @@ void AddDetails(Object& details) {
   Object& text = Group(details, "Text");
   Text(text, "T名称", {254, 8, 210, 52}, "", Left(42)).style.bold = true;
   Picture(text, "Rule", {252, 66, 328, 10}, "Art/UI/rule");
-  Text(text, "T职业介绍", {254, 86, 326, 96}, "", Paragraph(19, kFadedInk));
+  Text(text, "T职业介绍", {254, 86, 326, 96}, "", Paragraph(kBodySize, kFadedInk));
   AddStat(text, "T血量", "Art/HUD/stat/health", 252);
   AddStat(text, "T攻击", "Art/HUD/stat/attack", 363);
   AddStat(text, "T攻速", "Art/HUD/stat/speed", 474);

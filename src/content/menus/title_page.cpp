@@ -106,7 +106,7 @@ void AddBackdrop(Object& canvas) {
 
 void AddMainPanel(Object& canvas, UIManager& manager) {
   Object& panel = PanelCanvas(canvas, "Main");
-  Picture(panel, "Name", {250, 26, 800, 200}, "Art/UI/title_name");
+  TitleName(panel);
 
   Object& buttons = Group(panel, "Button");
   Object& play = Picture(buttons, "Play", {490, 530, 300, 100}, "Art/UI/play").object();
