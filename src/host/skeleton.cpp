@@ -9,12 +9,16 @@
 namespace host {
 namespace {
 
-Affine BonePose(const SkeletonData::Bone& bone, const SkeletonData::BoneMotion& motion,
-                float time) {
-  const Vec2 shift(motion.x.At(time, 0), motion.y.At(time, 0));
-  const Vec2 scale(motion.scale_x.At(time, 1), motion.scale_y.At(time, 1));
-  Affine pose =
-      Placement(bone.pivot + shift, motion.rotate.At(time, 0), scale * motion.scale.At(time, 1));
+// `strength` runs from 0, the setup pose, to 1, the keyed one.
+Affine BonePose(const SkeletonData::Bone& bone, const SkeletonData::BoneMotion& motion, float time,
+                float strength) {
+  const auto value = [=](const Timeline& timeline, float setup) {
+    return Lerp(setup, timeline.At(time, setup), strength);
+  };
+  const Vec2 shift(value(motion.x, 0), value(motion.y, 0));
+  const Vec2 scale =
+      Vec2(value(motion.scale_x, 1), value(motion.scale_y, 1)) * value(motion.scale, 1);
+  Affine pose = Placement(bone.pivot + shift, value(motion.rotate, 0), scale);
   pose[2] = Apply(pose, -bone.pivot);
   return pose;
 }
@@ -78,12 +82,13 @@ void Skeleton::Draw(Painter& painter) const {
   if (!data_) return;
 
   const float time = animation_ ? PoseTime() : 0;
+  const float strength = time_ < data_->ease_in ? Eased(Ease::Smooth, time / data_->ease_in) : 1;
   const Affine root = Placement(Vec2(0), 0, Vec2(data_->unit * (skin_ ? skin_->scale : 1)));
   std::vector<Affine> poses(data_->bones.size(), root);
   for (std::size_t i = 0; animation_ && i < poses.size(); ++i) {
     const SkeletonData::Bone& bone = data_->bones[i];
     poses[i] = Compose(bone.parent ? poses[*bone.parent] : root,
-                       BonePose(bone, animation_->bones[i], time));
+                       BonePose(bone, animation_->bones[i], time, strength));
   }
 
   for (std::size_t i = 0; i < data_->slots.size(); ++i) {

@@ -146,6 +146,7 @@ SkeletonData SkeletonData::Parse(std::string_view text) {
   const Json file = Json::parse(text);
   SkeletonData data;
   data.unit = file.at("unit");
+  data.ease_in = file.value("easeIn", 0.f);
   data.default_skin = file.value("defaultSkin", "");
   for (const Json& bone : file.at("bones")) data.bones.push_back(ParseBone(bone, data));
   for (const Json& slot : file.at("slots")) data.slots.push_back(ParseSlot(slot, data));

@@ -71,6 +71,9 @@ struct SkeletonData {
   };
 
   float unit = 1;  // World units for each of the file's own.
+  // Over these first seconds an animation grows out of the setup pose, so that a figure which
+  // changes its mind every frame stands still instead of flickering.
+  float ease_in = 0;
   std::vector<Bone> bones;
   std::vector<Slot> slots;  // From back to front.
   std::vector<Skin> skins;
