@@ -5,7 +5,7 @@
 #include "battle/movement/character_movement.h"
 #include "battle/rules.h"
 #include "host/collider.h"
-#include "support/session.h"
+#include "support/game.h"
 
 namespace {
 
@@ -95,6 +95,26 @@ TEST_F(AttackPoints, AnAxisMoverTouchesOtherUnitsButNotItself) {
   EXPECT_FALSE(mover.CheckForCollision());
   other.local_position.x = 0.8f;
   EXPECT_TRUE(mover.CheckForCollision());
+}
+
+TEST(AxisMover, IsWokenInAFightByAnothersEndAndHoldsItsPointForAWhile) {
+  Game game = Game::InPreparation();
+  auto& mover = game.Place("关羽", {0, 0}).object().Get<CharacterMovement>();
+  host::Object& other = game.Place("张飞", {0, 7}).object();
+  game.StartFight();
+  game.Step();
+  EXPECT_FALSE(mover.isActivateMovement);
+
+  host::Destroy(other);
+  game.Step();
+  host::Object& point = host::CreateObject("Point");
+  point.local_position = {0, 0, 100};
+  mover.targetLockDuration = 0.3f;
+  mover.SetTargetAttackPoint(std::make_shared<AttackPointData>(AttackPointData{&point}));
+  game.Wait(0.2f);
+  EXPECT_TRUE(mover.targetLocked);
+  game.Wait(0.2f);
+  EXPECT_FALSE(mover.targetLocked);
 }
 
 }  // namespace
