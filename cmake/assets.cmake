@@ -36,6 +36,14 @@ function(copy_asset source name)
   set(built_assets ${built_assets} ${ASSET_DIR}/${name} PARENT_SCOPE)
 endfunction()
 
+# Tables and skeletons are all that the game needs without a window.
+file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE ${ASSET_SOURCES} ${ASSET_SOURCES}/*.json)
+foreach(name IN LISTS data_files)
+  copy_asset(${ASSET_SOURCES}/${name} ${name})
+endforeach()
+add_custom_target(game_data DEPENDS ${built_assets})
+set(built_assets)
+
 file(GLOB art_folders CONFIGURE_DEPENDS RELATIVE ${ASSET_SOURCES} ${ASSET_SOURCES}/Art/*)
 foreach(folder IN LISTS art_folders)
   file(GLOB_RECURSE drawings ${ASSET_SOURCES}/${folder}/*.svg)
@@ -44,15 +52,11 @@ endforeach()
 render_assets(render_sound.sh ogg PATTERNS Sound/*.abc Sound/*.sox
               SHARED ${ASSET_SOURCES}/Sound/voices.sh)
 
-file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE ${ASSET_SOURCES} ${ASSET_SOURCES}/*.json)
-foreach(name IN LISTS data_files)
-  copy_asset(${ASSET_SOURCES}/${name} ${name})
-endforeach()
-
 find_file(FENGHUO_FONT LXGWWenKai-Regular.ttf PATHS /usr/share/fonts/truetype/lxgw-wenkai REQUIRED)
 copy_asset(${FENGHUO_FONT} Fonts/text.ttf)
 cmake_path(REPLACE_FILENAME FENGHUO_FONT LXGWWenKai-Bold.ttf OUTPUT_VARIABLE bold_font)
 copy_asset(${bold_font} Fonts/bold.ttf)
 
 add_custom_target(assets ALL DEPENDS ${built_assets})
+add_dependencies(assets game_data)
 install(DIRECTORY ${ASSET_DIR} DESTINATION share)

@@ -53,7 +53,7 @@ auto Expect(const std::string& what, Test test) {
 std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   Options options;
   host::Settings& settings = options.settings;
-  settings.asset_dir = InstalledAssetDir();
+  settings.asset_dir = host::InstalledAssetDir();
   settings.data_dir = DefaultDataDir();
   std::string seed;
   std::string size;
@@ -94,11 +94,6 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   settings.seed = ParseSeed(seed).value_or(std::random_device()());
   options.size = ParseSize(size).value_or(options.size);
   return options;
-}
-
-std::filesystem::path InstalledAssetDir() {
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-  return program.parent_path().parent_path() / "share/fenghuo";
 }
 
 }  // namespace desktop

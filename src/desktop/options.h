@@ -21,7 +21,4 @@ struct Options {
 // None after answering --help or --version. Throws a one-line reason when an argument is wrong.
 std::optional<Options> ParseOptions(int argc, const char* const* argv);
 
-// share/fenghuo, beside the bin/ that holds the running program.
-std::filesystem::path InstalledAssetDir();
-
 }  // namespace desktop

@@ -20,4 +20,7 @@ struct Settings {
 
 inline const Settings& settings() { return PerRun<Settings>(); }
 
+// share/fenghuo, beside the bin/ that holds the running program.
+std::filesystem::path InstalledAssetDir();
+
 }  // namespace host
