@@ -3,6 +3,7 @@
 
 #include "battle/board/placement_grid_cel_controller.h"
 #include "core/audio_manager.h"
+#include "core/data_manager.h"
 #include "core/messages.h"
 #include "host/controls.h"
 #include "host/time.h"
@@ -112,6 +113,27 @@ TEST(Hud, NoWidgetTakesThePointerOverACell) {
       for (const float corner : {-0.49f, 0.49f}) {
         ASSERT_EQ(host::Surface::At(Game::PointOf({at.x + corner, at.z + corner})), nullptr);
       }
+    }
+  }
+}
+
+TEST(Hud, EveryCardsTextsFitTheDetailsPanel) {
+  // Every character is taken to be a full square, and a line a little higher.
+  constexpr float kLinePitch = 1.3f;
+  const auto starts_character = [](char byte) { return (byte & 0xc0) != 0x80; };
+  Game game = Game::InPreparation();
+
+  for (const CardData& card : DataManager::Instance()->SOData_Card->CardDataList) {
+    if (card.Camp == CardType_Camp::敌人) continue;
+    Game::Board().SetData_Select(card.Name, 0, card.Icon, nullptr);
+    VeskEGamePlay::ReadyState_HeroUp::SendEventMessage();
+
+    for (const host::Label* label : Game::Widget(kDetails).GetAll<host::Label>()) {
+      if (!label->style.wrap) continue;
+      const host::Vec2 room = label->object().size / label->style.size;
+      EXPECT_LE(std::ranges::count_if(label->text, starts_character),
+                static_cast<int>(room.x) * static_cast<int>(room.y / kLinePitch))
+          << card.Name << ": " << label->text;
     }
   }
 }

@@ -1,6 +1,11 @@
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "battle/board/placement_manager.h"
+#include "battle/units/props.h"
 #include "content/hud/pieces.h"
+#include "content/hud/seen_while.h"
 #include "content/ui_kit.h"
 
 namespace content::hud {
@@ -14,14 +19,21 @@ constexpr float kDetailsHeight = 512;
 constexpr float kLeft = 28;
 constexpr float kWidth = 376;
 
+bool HoldsCard() { return PlacementManager::Instance()->IsPlacement; }
+bool HoldsProp() { return IsPropCard(PlacementManager::Instance()->SelectCardName); }
+
+Object& GroupSeenWhile(Object& parent, const char* name, std::function<bool()> condition) {
+  Object& group = Group(parent, name);
+  group.Add<SeenWhile>(std::move(condition));
+  return group;
+}
+
 void AddIdentity(Object& details) {
   Picture(details, "Backdrop", {24, 24, 132, 132}, "Art/HUD/portrait");
   Picture(details, "CharacterImage", {30, 29, 120, 120}, {});
 
-  host::TextStyle name_style = Left(30);
-  name_style.bold = true;
-  Text(details, "Text_名字", {168, 24, 140, 40}, "", name_style);
-  Text(details, "Text_描述", {168, 94, 238, 62}, "", Paragraph(15, kFadedInk));
+  Text(details, "Text_名字", {168, 24, 140, 40}, "", Bold(Left(30)));
+  Text(details, "Text_描述", {168, 93, 240, 66}, "", Paragraph(16, kFadedInk));
 
   Object& roles = Group(details, "Image_Role");
   for (const std::string role : {"统帅", "乐师", "护卫", "特殊", "猛将", "神射", "谋士", "道具"}) {
@@ -31,8 +43,7 @@ void AddIdentity(Object& details) {
 }
 
 void AddNumbers(Object& details) {
-  Plate(details, "Numbers", {24, 162, 384, 86}, Material::Inset);
-  Object& numbers = Group(details, "Text");
+  Object& numbers = GroupSeenWhile(details, "Text", std::not_fn(HoldsProp));
   Text(numbers, "Text_等级", {168, 66, 70, 24}, "", Left(16, kRed));
   Text(numbers, "Text_经验", {244, 66, 164, 24}, "", Left(16, kRed));
 
@@ -52,9 +63,23 @@ void AddNumbers(Object& details) {
   }
 }
 
-void AddHeading(Object& details, const char* caption, float top) {
-  Object& heading = Picture(details, caption, {kLeft, top, kWidth, 24}, "Art/HUD/heading").object();
-  Text(heading, "Text", {0, 0, 60, 24}, caption, Centred(17, kPaper));
+void AddHeadings(Object& parent, const char* upper, const char* lower) {
+  for (const auto& [caption, top] : {std::pair{upper, 256.f}, {lower, 376.f}}) {
+    Object& heading =
+        Picture(parent, caption, {kLeft, top, kWidth, 24}, "Art/HUD/heading").object();
+    Text(heading, "Text", {0, 0, 60, 24}, caption, Centred(17, kPaper));
+  }
+}
+
+// A prop's numbers are all zero, and its texts tell of other things than a unit's.
+void AddCaptions(Object& details) {
+  constexpr Box kNumbers{24, 162, 384, 86};
+  Plate(details, "Numbers", kNumbers, Material::Inset);
+  AddHeadings(GroupSeenWhile(details, "ForUnits", std::not_fn(HoldsProp)), "技能", "羁绊");
+
+  Object& for_props = GroupSeenWhile(details, "ForProps", HoldsProp);
+  AddHeadings(for_props, "效果", "用法");
+  Text(for_props, "Note", kNumbers, "道具随武将出战，不占人口", Centred(18, kFadedInk));
 }
 
 }  // namespace
@@ -63,14 +88,13 @@ void AddCardDetails(Object& ready_panel) {
   Box box = kSidePanel;
   box.height = kDetailsHeight;
   Object& details = Panel(ready_panel, "P_详细信息", box, Material::Paper);
+  Picture(details, "Wash", {14, kDetailsHeight - 98, 404, 81}, "Art/UI/wash");
   AddIdentity(details);
+  AddCaptions(details);
   AddNumbers(details);
-
-  AddHeading(details, "技能", 254);
-  Text(details, "Text_技能描述", {kLeft, 282, kWidth, 88}, "", Paragraph(16));
-  AddHeading(details, "羁绊", 372);
-  Text(details, "Text_阵营羁绊", {kLeft, 400, kWidth, 44}, "", Paragraph(16));
-  Text(details, "Text_特殊羁绊", {kLeft, 444, kWidth, 44}, "", Paragraph(16));
+  Text(details, "Text_技能描述", {kLeft, 284, kWidth, 92}, "", Paragraph(17));
+  Text(details, "Text_阵营羁绊", {kLeft, 404, kWidth, 24}, "", Paragraph(17));
+  Text(details, "Text_特殊羁绊", {kLeft, 428, kWidth, 68}, "", Paragraph(17));
 
   SlideInFromRight(details)._isInfo = true;
 }
@@ -81,11 +105,14 @@ void AddSellZone(Object& ready_panel) {
 
   // A button only so that it lights up under a hero that is held over it.
   Object& zone = TextButton(ready_panel, "P_出售", box, "", Tone::Gold).object();
-  Picture(zone, "Purse", {52, 12, 84, 64}, "Art/HUD/purse");
-  host::TextStyle style = Left(28);
-  style.bold = true;
-  Text(zone, "Caption", {152, 14, 250, 36}, "拖到这里出售", style);
-  Text(zone, "Note", {153, 50, 250, 22}, "退还一张卡牌的招募花费", Left(16, kLacquer));
+  Object& sell = GroupSeenWhile(zone, "ForHeroes", std::not_fn(HoldsCard));
+  Picture(sell, "Purse", {52, 12, 84, 64}, "Art/HUD/purse");
+  Text(sell, "Caption", {152, 14, 250, 36}, "拖到这里出售", Bold(Left(28)));
+  Text(sell, "Note", {153, 50, 250, 22}, "退还一张卡牌的招募花费", Left(16, kLacquer));
+
+  // A shop card cannot be sold: a tap here puts it back, like a tap on any other widget.
+  Text(GroupSeenWhile(zone, "ForCards", HoldsCard), "Caption", {0, 0, box.width, box.height - 4},
+       "放回卡牌", Bold(Centred(28)));
 
   UIAnimation_Move& slide = SlideInFromRight(zone);
   slide._isInfo = true;

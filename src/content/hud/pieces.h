@@ -1,6 +1,7 @@
 // The pieces that the battle canvas is put together from. Each parent covers the screen.
 #pragma once
 
+#include "host/draw_list.h"
 #include "host/object.h"
 #include "ui/hud/ui_animation_move.h"
 
@@ -9,6 +10,11 @@ namespace content::hud {
 // The shop and the card details take turns here.
 inline constexpr host::Box kSidePanel{830, 96, 432, 608};
 inline constexpr float kBoardCentreX = 484;
+
+constexpr host::TextStyle Bold(host::TextStyle style) {
+  style.bold = true;
+  return style;
+}
 
 void AddTopBar(host::Object& main_play);
 

@@ -1,9 +1,8 @@
-#include <functional>
 #include <string>
-#include <utility>
 
 #include "battle/flow/game_play_manager.h"
 #include "content/hud/pieces.h"
+#include "content/hud/seen_while.h"
 #include "content/ui_kit.h"
 #include "ui/hud/card_information.h"
 #include "ui/hud/shop_rules.h"
@@ -18,31 +17,20 @@ using namespace kit;
 constexpr int kColumns = 3;
 constexpr host::Vec2 kCard{124, 176};
 constexpr host::Vec2 kGap{6, 6};
-constexpr Box kOffers{24, 74, 384, 358};
-
-// Lets its object be seen only while a condition holds.
-class SeenWhile final : public host::Visual {
- public:
-  explicit SeenWhile(std::function<bool()> condition) : condition_(std::move(condition)) {}
-
-  void Style(host::Look& look) const override { look.visible = look.visible && condition_(); }
-
- private:
-  std::function<bool()> condition_;
-};
+constexpr Box kOffers{24, 70, 384, 358};
+constexpr host::TextStyle kPriceStyle = Bold(Centred(21));
 
 void AddPurse(Object& store) {
   Object& texts = Group(store, "Text");
-  Object& purse = Group(texts, "T_当前金币", {30, 20, 160, 48});
+  Object& purse = Group(texts, "T_当前金币", {32, 19, 160, 48});
   Object& coin = Picture(purse, "Image", {0, 0, 48, 48}, "Art/HUD/coin").object();
   coin.Add<host::Button>();
-  host::TextStyle style = Left(28);
-  style.bold = true;
+  host::TextStyle style = Bold(Left(28));
   Text(coin, "Text", {54, 0, 110, 48}, "", style);
 
   style.size = 24;
   style.horizontal = host::Align::End;
-  Text(texts, "Text_HeroCount", {240, 20, 158, 48}, "", style);
+  Text(texts, "Text_HeroCount", {238, 19, 158, 48}, "", style);
 }
 
 // The hollows that the offers lie in. Those that a later store level opens say so.
@@ -81,12 +69,12 @@ void AddOffers(Object& store) {
 void AddButtons(Object& store) {
   Object& buttons = Group(store, "Button");
 
-  Object& refresh = TextButton(buttons, "B_刷新", {24, 438, 148, 68}, "刷新", Tone::Blue).object();
+  Object& refresh = TextButton(buttons, "B_刷新", {24, 432, 148, 68}, "刷新", Tone::Blue).object();
   refresh.At("Text").local_position.x -= 20;
   Object& price = Picture(refresh, "Price", {92, 16, 32, 32}, "Art/HUD/price").object();
-  Text(price, "Text", Whole(price), std::to_string(shop::kRefreshPrice), Outlined(19));
+  Text(price, "Text", Whole(price), std::to_string(shop::kRefreshPrice), kPriceStyle);
 
-  Object& upgrade = TextButton(buttons, "B_升级", {178, 438, 230, 68}, "", Tone::Green).object();
+  Object& upgrade = TextButton(buttons, "B_升级", {178, 432, 230, 68}, "", Tone::Green).object();
   host::TextStyle style = upgrade.At<host::Label>("Text").style;
   style.size = 21;
   Text(upgrade, "T_商店当前等级", {0, 9, 230, 27},
@@ -94,9 +82,9 @@ void AddButtons(Object& store) {
   Text(upgrade, "T_花费", {0, 35, 230, 20}, shop::LevelCaption(1), Centred(16, kPaleGold));
 
   Object& start =
-      TextButton(buttons, "B_开始战斗", {24, 512, 384, 74}, "开始战斗", Tone::Red, 34).object();
+      TextButton(buttons, "B_开始战斗", {24, 504, 384, 72}, "开始战斗", Tone::Red, 34).object();
   start.At("Text").local_position.x += 26;
-  Picture(start, "Swords", {92, 12, 46, 46}, "Art/HUD/swords");
+  Picture(start, "Swords", {92, 11, 46, 46}, "Art/HUD/swords");
 }
 
 }  // namespace
@@ -115,19 +103,17 @@ void BuildOffer(Object& offer) {
   auto& information = offer.Add<CardInformation>();
   offer.Add<host::Button>().on_click.Add(information, [&information] { information.SelectCard(); });
 
-  Picture(offer, "Icon", {10, 24, 112, 112}, {});
+  Picture(offer, "Icon", {6, 20, 117, 117}, {});
   Picture(offer, "Pennant", {6, 2, 28, 72}, "Art/HUD/pennant");
   Picture(offer, "Price", {3, 136, 32, 32}, "Art/HUD/price");
 
   Object& texts = Group(offer, "Text");
-  host::TextStyle name_style = Centred(20);
-  name_style.bold = true;
   host::TextStyle role_style = Centred(14, kPaper);
   role_style.wrap = true;  // One character to a line, down the pennant.
   Text(texts, "T_阵营", {6, 4, 28, 24}, "", Outlined(19, kPaleGold));
   Text(texts, "T_职业", {10, 28, 20, 36}, "", role_style);
-  Text(texts, "T_名字", {33, 139, 84, 26}, "", name_style);
-  Text(texts, "T_价格", {3, 136, 32, 32}, "", Outlined(19));
+  Text(texts, "T_名字", {33, 139, 84, 26}, "", Bold(Centred(20)));
+  Text(texts, "T_价格", {3, 136, 32, 32}, "", kPriceStyle);
 
   Object& stars = Group(offer, "Image");
   for (int i = 0; i < kMaxUnitLevel; ++i) {
