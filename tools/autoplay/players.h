@@ -1,0 +1,34 @@
+// The three players. Each starts in the main menu, looks at the screen and uses its hand.
+#pragma once
+
+#include "autoplay/hand.h"
+#include "host/random.h"
+#include "host/text.h"
+
+namespace autoplay {
+
+enum class Outcome { Won, Lost, Stuck, Stalled, Survived };
+
+inline host::Names NamesOf(Outcome) {
+  static constexpr std::string_view kNames[] = {"won", "lost", "stuck", "stalled", "survived"};
+  return kNames;
+}
+
+// `whim` is the player's own chance, which the game never draws from.
+using Player = Outcome (*)(Hand& hand, host::Random& whim);
+
+// Merges, upgrades, seeks bonds, relieves the wounded and puts sturdy units in front.
+Outcome PlayCarefully(Hand& hand, host::Random& whim);
+
+// Buys whatever it can afford and puts it anywhere; never merges, refreshes or upgrades.
+Outcome PlayCarelessly(Hand& hand, host::Random& whim);
+
+// Taps and drags at random for five minutes, on everything but Quit.
+Outcome PlayLikeAMonkey(Hand& hand, host::Random& whim);
+
+template <class List>
+const auto& AnyOf(const List& list, host::Random& whim) {
+  return list[whim.Index(std::size(list))];
+}
+
+}  // namespace autoplay
