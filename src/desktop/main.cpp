@@ -56,7 +56,7 @@ void RunInWindow(host::Engine& engine, Pictures& pictures, const Options& option
     const std::vector<host::SoundCommand> sounds = engine.TakeSounds();
     mixer->Play(sounds);
     for (const host::SoundCommand& sound : sounds) {
-      if (sound.clip) host::log::Info("playing {}", sound.clip.path);
+      if (sound.clip) host::log::Info("playing {} at volume {:.1f}", sound.clip.path, sound.gain);
     }
 
     const float seconds = window.AwaitNextFrame();

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "host/canvas.h"
+#include "host/files.h"
+#include "support/game.h"
+#include "ui/hud_view.h"
+#include "window/running_game.h"
+#include "window/virtual_display.h"
+
+namespace {
+
+using host::Vec2;
+using hud::CentreOf;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+const auto kOneLine = MatchesRegex("fenghuo: [^\n]+\n");
+
+class Program : public testing::Test {
+ protected:
+  VirtualDisplay display_;
+  TempDir data_;
+};
+
+TEST_F(Program, AVolumeSurvivesQuittingAndStartingAgain) {
+  // A run without a window tells where the widgets are.
+  Game plan = Game::InMenu();
+  const Vec2 settings = CentreOf("Main/Button/Setting");
+  const Vec2 quit = CentreOf("Main/Button/Quit");
+  plan.Tap(settings);
+  const Vec2 half_volume = CentreOf("Setting/Panel/MusicVolume/BGMImage");
+  const Vec2 close = CentreOf("Setting/Button/Button_Close");
+
+  RunningGame first(data_.path());
+  EXPECT_TRUE(first.HasSaid("主界面BGM at volume 1.0"));
+  first.Resize({700, 600});
+  ASSERT_TRUE(first.ClickUntilHeard({settings}, "单击"));
+  first.Click(half_volume);
+  ASSERT_TRUE(first.Insist({close, quit}, [&] { return first.HasEnded(); }));
+  EXPECT_EQ(first.ExitStatus(), 0);
+
+  RunningGame second(data_.path());
+  EXPECT_TRUE(second.HasSaid("主界面BGM at volume 0.5"));
+  second.CloseWindow();
+  EXPECT_EQ(second.ExitStatus(), 0);
+}
+
+class ProgramAtSize : public Program, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, ProgramAtSize, testing::Values("1280x720", "1100x450"),
+                         [](const auto& each) { return each.param; });
+
+TEST_P(ProgramAtSize, AHeroIsBoughtAndFightsThroughToTheNextPreparation) {
+  Game plan = Game::InMenu({.settings = {.seed = 7}});
+  const Vec2 play = CentreOf("Main/Button/Play");
+  plan.Tap(play);
+  plan.Step(3);
+  ASSERT_TRUE(plan.AwaitPreparation());
+  const Vec2 offer = host::ScreenBoxOf(Game::Widget(hud::kOffers).child(0)).centre();
+  const Vec2 start = CentreOf(hud::kStart);
+  Vec2 cell{0};
+  for (float row = 0; row < 8 && Game::Heroes().empty(); ++row) {  // A tile may be in the way.
+    cell = Game::PointOf({3, row});
+    plan.Tap(offer);
+    plan.Tap(cell);
+    plan.Wait(hud::kSlideSeconds);
+  }
+
+  RunningGame game(data_.path(), {"--seed", "7", "--size", GetParam()});
+  ASSERT_TRUE(game.ClickUntilHeard({play}, "关卡BGM"));
+  ASSERT_TRUE(game.ClickUntilHeard({offer, cell}, "摆放"));
+  ASSERT_TRUE(game.ClickUntilHeard({start}, "交互"));
+
+  // The gong opens each preparation.
+  const std::size_t fight_begins = game.Output().find("交互");
+  EXPECT_TRUE(Eventually(
+      [&] {
+        return game.Output().find("铜锣", fight_begins) != std::string::npos || game.HasEnded();
+      },
+      std::chrono::minutes(4)));
+  EXPECT_TRUE(game.HasSaid("Sound/受击"));
+  game.CloseWindow();
+  EXPECT_EQ(game.ExitStatus(), 0);
+}
+
+TEST_F(Program, WithoutSoundOrAPlaceForSavesItSaysSoOnceAndRuns) {
+  const std::filesystem::path file = data_.path() / "file";
+  ASSERT_FALSE(host::files::Replace(file, ""));
+  Process game({"env", "SDL_AUDIODRIVER=none", FENGHUO_PROGRAM, "--data-dir", file / "saves"});
+
+  ASSERT_TRUE(Eventually([&] { return game.HasSaid("no audio device"); }));
+  EXPECT_FALSE(game.HasEnded());
+  EXPECT_THAT(game.Output(), MatchesRegex("fenghuo: cannot write to [^\n]*/file/saves[^\n]*\n"
+                                          "fenghuo: no audio device[^\n]*\n"));
+}
+
+TEST(BadStart, GivesOneLineAndFails) {
+  const TempDir data;
+  const std::pair<const char*, const char*> cases[] = {
+      {"--colour", "--colour"}, {"--scene=Attic", "Attic"}, {"--debug", "no display"}};
+  for (const auto& [option, reason] : cases) {
+    Process game({"env", "-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=none",
+                  FENGHUO_PROGRAM, "--data-dir", data.path(), option});
+    EXPECT_EQ(game.ExitStatus(), 1);
+    EXPECT_THAT(game.Output(), AllOf(kOneLine, HasSubstr(reason)));
+  }
+}
+
+}  // namespace
