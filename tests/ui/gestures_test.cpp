@@ -1,8 +1,12 @@
 // Everything a player does on the board, through the pointer alone, with each kind of hand.
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "battle/board/placement_grid_cel_controller.h"
 #include "battle/states/character_controller.h"
 #include "core/messages.h"
+#include "host/random.h"
 #include "hud_view.h"
 #include "ui/hud/card_information.h"
 
@@ -324,6 +328,38 @@ TEST_P(Gestures, AHeldHeroShowsItsOwnCardAndNoExperienceAtTheTopLevel) {
   EXPECT_EQ(TextAt("Text/Text_等级"), "等级：4");
   EXPECT_EQ(TextAt("Text/Text_经验"), "距离升级所需经验：0");
   EXPECT_EQ(TextAt("Text/Text_攻击"), host::Format("攻击力：{:g}", Game::Row("关羽").Attack + 1));
+}
+
+TEST_P(Gestures, FumblingNeverBreaksTheBoardsRules) {
+  host::Random random(7);
+  const auto anywhere = [&] { return host::Vec2(random.Float(0, 1280), random.Float(100, 720)); };
+  const auto own_side = [&] {
+    return Game::PointOf({random.Float(-2.6f, 3.6f), random.Float(-0.6f, 2.6f)});
+  };
+  constexpr std::string_view kCards[] = {"关羽", "盾兵", "盾兵", "拒马"};
+  game.ClearField();
+
+  for (int gesture = 0; gesture < 300; ++gesture) {
+    Game::Board().CurrentCion = random.Int(1, 9);
+    if (random.Int(0, 3) == 0) {
+      Select(kCards[random.Index(std::size(kCards))]);
+      game.Tap(own_side());
+    } else {
+      game.Drag(own_side(), random.Int(0, 4) == 0 ? anywhere() : own_side());
+    }
+    game.Step();
+
+    SCOPED_TRACE(host::Format("after gesture {}", gesture));
+    ASSERT_LE(CountFieldedHeroes(), 4);
+    ASSERT_EQ(Population(), host::Format("人口({}/4)", CountFieldedHeroes()));
+    ASSERT_FALSE(Game::Battle().CurrentSelectMoveingHero);
+    std::set<std::pair<float, float>> taken;
+    for (const CharacterData* hero : Game::Heroes()) {
+      ASSERT_EQ(hero->position(), hero->LastGridCell->object().position());
+      ASSERT_TRUE(taken.emplace(hero->position().x, hero->position().z).second)
+          << testing::PrintToString(Army());
+    }
+  }
 }
 
 }  // namespace

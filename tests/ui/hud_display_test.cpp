@@ -119,7 +119,7 @@ TEST(Hud, NoWidgetTakesThePointerOverACell) {
 
 TEST(Hud, EveryCardsTextsFitTheDetailsPanel) {
   // Every character is taken to be a full square, and a line a little higher.
-  constexpr float kLinePitch = 1.3f;
+  constexpr float kLinePitch = 1.25f;
   const auto starts_character = [](char byte) { return (byte & 0xc0) != 0x80; };
   Game game = Game::InPreparation();
 

@@ -48,7 +48,7 @@ void AddLevelBanner(Object& main_play) {
 
   const Box box = Box::Around({kBoardCentreX, 400}, {600, 210});
   Object& scroll = Picture(banner, "Scroll", box, "Art/HUD/banner").object();
-  Text(scroll, "Text", {60, 30, 480, 144}, "", Outlined(54, kPaleGold));
+  Text(scroll, "Text", {60, 30, 480, 144}, "", Outlined(49, kPaleGold));
 }
 
 }  // namespace content::hud

@@ -20,6 +20,8 @@ constexpr host::Vec2 kGap{6, 6};
 constexpr Box kOffers{24, 70, 384, 358};
 constexpr host::TextStyle kPriceStyle = Bold(Centred(21));
 
+int StoreLevel() { return GamePlayManager::Instance()->CurrentStoreLevel; }
+
 void AddPurse(Object& store) {
   Object& texts = Group(store, "Text");
   Object& purse = Group(texts, "T_当前金币", {32, 19, 160, 48});
@@ -45,8 +47,7 @@ void AddSlots(Object& card_list) {
       if (level == 1) continue;
 
       Object& lock = Group(hollow, "Lock");
-      lock.Add<SeenWhile>(
-          [level] { return GamePlayManager::Instance()->CurrentStoreLevel < level; });
+      lock.Add<SeenWhile>([level] { return StoreLevel() < level; });
       Picture(lock, "Icon", {38, 44, 44, 44}, "Art/HUD/lock");
       Text(lock, "Text", {0, 96, hollow.size.x, 24}, host::Format("大营{}级开放", level),
            Centred(16, kFadedInk));
@@ -75,6 +76,10 @@ void AddButtons(Object& store) {
   Text(price, "Text", Whole(price), std::to_string(shop::kRefreshPrice), kPriceStyle);
 
   Object& upgrade = TextButton(buttons, "B_升级", {178, 432, 230, 68}, "", Tone::Green).object();
+  // The grey captions of a full store would not read on green.
+  Plate(upgrade, "Full", Whole(upgrade), Material::Lacquer).Add<SeenWhile>([] {
+    return StoreLevel() >= kMaxStoreLevel;
+  });
   host::TextStyle style = upgrade.At<host::Label>("Text").style;
   style.size = 21;
   Text(upgrade, "T_商店当前等级", {0, 9, 230, 27},
@@ -103,7 +108,7 @@ void BuildOffer(Object& offer) {
   auto& information = offer.Add<CardInformation>();
   offer.Add<host::Button>().on_click.Add(information, [&information] { information.SelectCard(); });
 
-  Picture(offer, "Icon", {6, 20, 117, 117}, {});
+  Picture(offer, "Icon", {8, 26, 110, 110}, {});
   Picture(offer, "Pennant", {6, 2, 28, 72}, "Art/HUD/pennant");
   Picture(offer, "Price", {3, 136, 32, 32}, "Art/HUD/price");
 
@@ -112,7 +117,7 @@ void BuildOffer(Object& offer) {
   role_style.wrap = true;  // One character to a line, down the pennant.
   Text(texts, "T_阵营", {6, 4, 28, 24}, "", Outlined(19, kPaleGold));
   Text(texts, "T_职业", {10, 28, 20, 36}, "", role_style);
-  Text(texts, "T_名字", {33, 139, 84, 26}, "", Bold(Centred(20)));
+  Text(texts, "T_名字", {35, 139, 82, 26}, "", Bold(Centred(19)));
   Text(texts, "T_价格", {3, 136, 32, 32}, "", kPriceStyle);
 
   Object& stars = Group(offer, "Image");

@@ -19,7 +19,7 @@ std::string_view Hint() {
   }
   if (battle.CurrentSelectMoveingHero) return "拖到同名武将身上可合成升级，拖到右下角可出售";
   if (battle.IsInStart) return "敌军正在列阵，稍后即可招募……";
-  if (CountFieldedHeroes() > 0) return "拖动武将可换位、合成或出售；布好阵就点「开始战斗」";
+  if (CountFieldedHeroes() > 0) return "拖动武将来布阵、合成或出售；备好后点「开始战斗」";
   return battle.UsedCardList.empty() ? "先点右侧的一张卡牌，再点绿色格子，招募武将上阵"
                                      : "备战席上的武将不会出战，把他们拖到绿色格子上";
 }
