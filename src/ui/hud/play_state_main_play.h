@@ -18,9 +18,10 @@ class PlayState_MainPlay : public UIBaseState {
   void InitializeState() override;
   void Enter() override;
   void StateUpdate() override;
+  // The listeners stay, so the HUD keeps up with the battle behind the other panels.
+  void Exit() override {}
   void ButtonSetting() override;
 
-  // The listeners stay through Exit, so the HUD keeps up with the battle behind the other panels.
   virtual void RegisterEvent();
   void OnHandleEventMessage(const IEventMessage& message);
 
