@@ -28,8 +28,9 @@ class Scatter {
 
 }  // namespace
 
-void Particles::Draw(Painter& painter) const {
-  const Recipe& r = recipe_;
+void Particles::Draw(Painter& painter) const { DrawParticles(painter, recipe_); }
+
+void DrawParticles(Painter& painter, const Particles::Recipe& r) {
   for (int each = 0; each < r.count; ++each) {
     const double lives = time::Now() / r.seconds + 1.0 * each / r.count;
     const auto age = static_cast<float>(lives - std::floor(lives));

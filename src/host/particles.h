@@ -32,4 +32,7 @@ class Particles final : public Visual {
   Recipe recipe_;
 };
 
+// For a visual that shows particles only at times.
+void DrawParticles(Painter& painter, const Particles::Recipe& r);
+
 }  // namespace host

@@ -1,6 +1,8 @@
 // A catapult's stone. It arcs onto its target in the same time, whatever the distance.
 #pragma once
 
+#include <string>
+
 #include "host/object.h"
 #include "host/routine.h"
 
@@ -15,6 +17,7 @@ class Bullet_Stone final : public host::Component {
   float damage = 0;
   host::Handle<host::Object> Target_object;
   host::Object* Modle = nullptr;  // The picture, which spins.
+  std::string thrower;            // The card, which decides the picture.
 
   void Start() override;
   void Inite_Bullet(host::Object& target_point, float speed, float attack_value);

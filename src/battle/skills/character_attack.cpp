@@ -44,8 +44,9 @@ void Strike(const Blow& blow, std::string_view weapon) {
 
 void ThrowStone(const Blow& blow) {
   AudioManager::Instance()->PlaySFX("单位", "投石");
-  Launch<Bullet_Stone>(template_path::kStone, blow.attacker.position())
-      .Inite_Bullet(blow.target.object(), kStoneSpeed, blow.damage);
+  auto& stone = Launch<Bullet_Stone>(template_path::kStone, blow.attacker.position());
+  stone.thrower = blow.attacker.CharacterName;
+  stone.Inite_Bullet(blow.target.object(), kStoneSpeed, blow.damage);
 }
 
 void Shoot(const Blow& blow, Bullet_Arrow1::HitCallback onHit = {}) {

@@ -18,6 +18,43 @@ constexpr std::string_view kEffects[] = {
 
 constexpr host::Vec2 kArrowSize{40, 12};
 
+// An arrow that has lost its target or its shooter halts, and must not be seen hanging in the air.
+class ArrowLook final : public host::Visual {
+ public:
+  explicit ArrowLook(const Bullet_Arrow1& arrow) : arrow_(arrow) {}
+
+  void Style(host::Look& look) const override {
+    look.visible = look.visible && arrow_.Target && arrow_.owner;
+  }
+
+ private:
+  const Bullet_Arrow1& arrow_;
+};
+
+// Shows what lay in the catapult's cup. The flight begins well above the machine and ends on the
+// ground, so the picture is shifted to leave from the cup and to strike at the height of a chest.
+class StoneLook final : public host::Visual {
+ public:
+  explicit StoneLook(const Bullet_Stone& stone) : stone_(stone) {}
+
+  void Style(host::Look& look) const override {
+    constexpr float kDownToCup = 60;
+    constexpr float kUpToChest = -10;
+    look.nudge.y += host::Lerp(kDownToCup, kUpToChest, stone_.Beiser);
+  }
+
+  void Draw(host::Painter& painter) const override {
+    static const host::Sprite kStone = "Art/Units/Gear/stone";
+    static const host::Sprite kBomb = "Art/Units/Gear/bomb";
+    const bool is_bomb = stone_.thrower == "西凉_投石兵";
+    painter.Draw(is_bomb ? kBomb : kStone,
+                 {.box = host::Box::Around({0, 0}, host::Vec2(is_bomb ? 24 : 20))});
+  }
+
+ private:
+  const Bullet_Stone& stone_;
+};
+
 void BuildEffect(Object& root) {
   root.Add<host::SortingGroup>(host::SortingLayer::Effects);
   root.Add<CharacterAttackDamageRangeController>();
@@ -26,6 +63,8 @@ void BuildEffect(Object& root) {
     effect.Add<host::Effect>(host::Format("Skeletons/Effects/{}", name), host::Effect::Mode::Once);
     effect.SetActive(false);
   }
+  // His diagram is as wide as four cells, and would hide the fight if it lay over it.
+  root.At<host::Effect>("Skill_诸葛亮").sorting_layer = host::SortingLayer::Ground;
 }
 
 // It lies flat, at the height of a bow, and so turns with the arrow.
@@ -42,16 +81,16 @@ host::Builder Arrow(const char* sprite, float speed) {
     AddArrowPicture(root, sprite);
     auto& arrow = root.Add<Bullet_Arrow1>();
     arrow.Speed = speed;
-    // Long enough to cross the board; one that has lost its target hangs no longer than this.
-    arrow.Exist_Time = 11 / speed;
+    arrow.Exist_Time = 11 / speed;  // Long enough to cross the board.
+    root.Add<ArrowLook>(arrow);
   };
 }
 
 void BuildStone(Object& root) {
   root.Add<host::SortingGroup>(host::SortingLayer::Effects);
-  Object& picture = AddSheet(root, "Modle", kFeet);
-  ShowPicture(picture, "Art/World/stone", {22, 22});
-  root.Add<Bullet_Stone>().Modle = &picture;
+  auto& stone = root.Add<Bullet_Stone>();
+  stone.Modle = &AddSheet(root, "Modle");
+  stone.Modle->Add<StoneLook>(stone);
 }
 
 void BuildWeapon(Object& root) {

@@ -24,6 +24,18 @@ constexpr float kBenchX = -2;
 constexpr host::Box kFieldOnScreen{180, 142, 608, 552};
 constexpr host::Box kRangeOnScreen{20, 130, 472, 576};
 
+// Darkens the ground in bad weather. Unlike a veil over the screen, a tint costs nothing to draw.
+class Daylight final : public host::Visual {
+ public:
+  void Style(host::Look& look) const override {
+    constexpr Color kOvercast{0.71f, 0.8f, 0.92f};
+    constexpr Color kMisty{0.86f, 0.9f, 0.95f};
+    const GamePlayManager& battle = *GamePlayManager::Instance();
+    if (battle.IsWeather_暴雨) look.tint = look.tint * kOvercast;
+    if (battle.IsWeather_大雾) look.tint = look.tint * kMisty;
+  }
+};
+
 void AddCamera(Object& scene) {
   constexpr float kDistance = 20;
   Object& camera = AddUpright(scene, "Main Camera");
@@ -77,6 +89,7 @@ void AddRiver(Object& scene) {
   river.Add<host::ScreenClip>(kFieldOnScreen);
   river.Add<host::MeshCollider>().trigger_layers = host::MaskOf(0);
   river.Add<RiverController>();
+  river.Add<Daylight>();
 
   auto& line = river.AddChild("Line").Add<host::LineRenderer>();
   line.profile = {
@@ -104,18 +117,19 @@ void AddWeather(Object& environment, std::string name,
 
 void AddWeathers(Object& environment) {
   constexpr host::Box kSky{-640, -360, 1280, 720};
+  constexpr host::Box kBattlefield{-560, -260, 900, 600};
   constexpr host::Box kLand{-640, -230, 1280, 590};
   AddWeather(environment, "VFX_暴雨",
              {{.sprite = "Art/World/rain_drop",
-               .size = {10, 36},
-               .count = 150,
+               .size = {14, 56},
+               .count = 260,
                .area = kSky,
                .seconds = 0.5f,
                .velocity = {-160, 760},
-               .opacity = 0.9f},
+               .opacity = 0.8f},
               {.sprite = "Art/World/rain_splash",
                .size = {24, 12},
-               .count = 30,
+               .count = 44,
                .area = kLand,
                .seconds = 0.35f,
                .opacity = 0.8f}});
@@ -123,7 +137,7 @@ void AddWeathers(Object& environment) {
              {{.sprite = "Art/World/fog",
                .size = {320, 140},
                .count = 12,
-               .area = kSky,
+               .area = kBattlefield,
                .seconds = 14,
                .velocity = {14, 0},
                .sway = 6,
@@ -147,14 +161,14 @@ void AddWeathers(Object& environment) {
   AddWeather(environment, "VFX_大风",
              {{.sprite = "Art/World/gust",
                .size = {160, 24},
-               .count = 9,
+               .count = 12,
                .area = kSky,
                .seconds = 1.3f,
                .velocity = {420, -10},
                .opacity = 0.85f},
               {.sprite = "Art/World/leaf",
-               .size = {16, 12},
-               .count = 26,
+               .size = {20, 15},
+               .count = 36,
                .area = kSky,
                .seconds = 2.6f,
                .velocity = {300, 30},
@@ -164,7 +178,9 @@ void AddWeathers(Object& environment) {
 
 void BuildScene(Object& scene) {
   AddCamera(scene);
-  AddScreenSheet(scene, "Landscape").Add<host::Image>("Art/World/landscape");
+  Object& landscape = AddScreenSheet(scene, "Landscape");
+  landscape.Add<host::Image>("Art/World/landscape");
+  landscape.Add<Daylight>();
   AddRiver(scene);
   AddBoard(scene);
   scene.AddChild("ASartMapManager").Add<ASartMapManager>();
@@ -181,11 +197,14 @@ void BuildTile(Object& tile) {
   AddHitArea(tile, kTileHeight);
   tile.Add<host::SortingGroup>(SortingLayer::Ground);
   tile.Add<RandomResourcesController>();
+  tile.Add<Daylight>();
 
   for (const auto& [kind, sprite] :
        {std::pair(kForestTile, "Art/World/forest"), std::pair(kCampTile, "Art/World/camp"),
         std::pair(kVillageTile, "Art/World/village")}) {
-    ShowPicture(AddSheet(tile.AddChild(std::string(kind.child)), "ICON"), sprite, {76, 76});
+    Object& look = tile.AddChild(std::string(kind.child));
+    ShowPicture(AddSheet(look, "Islet", {0, 16}), "Art/World/islet", {76, 44});
+    ShowPicture(AddSheet(look, "ICON"), sprite, {76, 76});
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/flow/game_play_manager.h"
 #include "battle/name_rule.h"
+#include "host/particles.h"
 #include "host/time.h"
 
 namespace content {
@@ -12,14 +14,50 @@ struct StatusLook {
   bool CharacterData::*on;
   host::Sprite icon;
   host::Color tint;
+  host::Particles::Recipe particles;
 };
 
 const StatusLook kStatusLooks[] = {
-    {&CharacterData::Is_寒冷, "Art/World/status_寒冷", {0.65f, 0.85f, 1}},
-    {&CharacterData::Is_点燃, "Art/World/status_点燃", {1, 0.75f, 0.55f}},
-    {&CharacterData::Is_眩晕, "Art/World/status_眩晕", {}},
-    {&CharacterData::Is_魅惑, "Art/World/status_魅惑", {1, 0.7f, 0.88f}},
-    {&CharacterData::Is_隐匿, "Art/World/status_隐匿", {1, 1, 1, 0.55f}},
+    {&CharacterData::Is_隐匿, "Art/World/status_隐匿", {1, 1, 1, 0.55f}, {}},
+    {&CharacterData::Is_魅惑,
+     "Art/World/status_魅惑",
+     {1, 0.82f, 0.94f},
+     {.sprite = "Art/World/status_魅惑",
+      .size = {13, 13},
+      .count = 3,
+      .area = {-22, -58, 44, 14},
+      .seconds = 1.2f,
+      .velocity = {0, -22}}},
+    {&CharacterData::Is_点燃,
+     "Art/World/status_点燃",
+     {1, 0.85f, 0.72f},
+     {.sprite = "Art/Effects/flame",
+      .size = {14, 20},
+      .count = 4,
+      .area = {-24, -28, 48, 16},
+      .seconds = 0.6f,
+      .velocity = {0, -30}}},
+    {&CharacterData::Is_寒冷,
+     "Art/World/status_寒冷",
+     {0.82f, 0.92f, 1},
+     {.sprite = "Art/Effects/snowflake",
+      .size = {12, 12},
+      .count = 4,
+      .area = {-26, -40, 52, 20},
+      .seconds = 1.6f,
+      .velocity = {0, 18},
+      .spin = 60}},
+    {&CharacterData::Is_眩晕,
+     "Art/World/status_眩晕",
+     {},
+     {.sprite = "Art/World/star",
+      .size = {14, 14},
+      .count = 3,
+      .area = {-8, -56, 16, 6},
+      .seconds = 0.7f,
+      .velocity = {60, 0},
+      .sway = 3,
+      .spin = 240}},
 };
 
 }  // namespace
@@ -32,36 +70,59 @@ void FigureLook::LateUpdate() {
 }
 
 void FigureLook::Style(host::Look& look) const {
-  constexpr host::Color kHurt{1, 0.55f, 0.5f};
+  constexpr host::Color kHurt{1, 0.72f, 0.68f};
   if (flash_seconds_ > 0) look.tint = look.tint * kHurt;
-  for (const StatusLook& status : kStatusLooks) {
-    if (unit_.*status.on) look.tint = look.tint * status.tint;
-  }
+  // One tint at most: several would make mud.
+  const StatusLook* status =
+      std::ranges::find_if(kStatusLooks, [this](const StatusLook& each) { return unit_.*each.on; });
+  if (status != std::end(kStatusLooks)) look.tint = look.tint * status->tint;
   // It is the machine, and not its crewman, that belongs in the middle of the cell.
   if (HasMachine(unit_.WorkingName())) look.nudge.x -= kCrewOffset * object().local_scale.x;
 }
 
-void StatusIcons::Draw(host::Painter& painter) const {
-  constexpr float kSize = 20;
-  constexpr float kHeight = 92;
-  const auto count = std::ranges::count_if(
-      kStatusLooks, [this](const StatusLook& status) { return unit_.*status.on; });
+void MachineLook::Style(host::Look& look) const {
+  constexpr float kFadeSeconds = 0.8f;
+  look.tint.a *= std::max(0.f, 1 - unit_.die_anim_time / kFadeSeconds);
+}
 
-  float left = -kSize * static_cast<float>(count) / 2;
+void StatusParticles::Style(host::Look& look) const {
+  constexpr float kBossScale = 1.8f;
+  look.visible = look.visible && !unit_.IsDie;
+  if (!IsOneOf(unit_.WorkingName(), kBosses)) return;
+  look.transform =
+      host::Compose(look.transform, host::Placement({0, 0}, 0, host::Vec2(kBossScale)));
+}
+
+void StatusParticles::Draw(host::Painter& painter) const {
   for (const StatusLook& status : kStatusLooks) {
-    if (!(unit_.*status.on)) continue;
-    painter.Draw(status.icon, {.box = {left, -kHeight, kSize, kSize}});
-    left += kSize;
+    if (unit_.*status.on) host::DrawParticles(painter, status.particles);
   }
 }
 
+void StatusIcons::Draw(host::Painter& painter) const {
+  host::Box box{14, -19, 17, 17};
+  for (const StatusLook& status : kStatusLooks) {
+    if (!(unit_.*status.on)) continue;
+    painter.Draw(status.icon, {.box = box});
+    box.x -= box.width;
+  }
+}
+
+void RecedesInFight::Style(host::Look& look) const {
+  if (IsFighting()) look.layer = host::SortingLayer::Figures;
+}
+
 void PropRack::LateUpdate() {
+  constexpr int kOnEachSide = 4;
+  constexpr float kSide = 27;
   constexpr float kSpacing = 16;
-  float height = 0;
+  int shown = 0;
   for (std::size_t i = 0; i < object().child_count(); ++i) {
     host::Object& prop = object().child(i);
-    prop.local_position.y = height;
-    if (prop.active_self()) height += kSpacing;
+    if (!prop.active_self()) continue;
+    prop.local_position = {shown < kOnEachSide ? -kSide : kSide,
+                           kSpacing * static_cast<float>(shown % kOnEachSide), 0};
+    ++shown;
   }
 }
 

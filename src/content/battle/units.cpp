@@ -19,12 +19,15 @@ namespace {
 
 using host::Object;
 
-constexpr float kSoldierScale = 0.085f;
+// Five soldiers must fit one cell and leave a gap to the next squad.
+constexpr float kSoldierScale = 0.07f;
+constexpr float kMachineScale = 0.09f;
+constexpr int kBeforeTheFigures = 10;
 constexpr float kSkillRange = 0.5f;
 
-Object& AddFigure(Object& model, std::string name, host::Vec2 offset) {
+Object& AddFigure(Object& model, std::string name, host::Vec2 offset, float scale = kSoldierScale) {
   Object& figure = AddUpright(model, std::move(name), offset);
-  figure.local_scale = host::Vec3(kSoldierScale);
+  figure.local_scale = host::Vec3(scale);
   figure.Add<host::Skeleton>();
   return figure;
 }
@@ -36,11 +39,14 @@ void AddModel(Object& root, CharacterData& unit) {
   unit.Modle = &model;
 
   AddFigure(model, "SkeletonAnimation", {0, 0});
-  AddFigure(model, "SkeletonAnimation_1", {-20, -8}).SetActive(false);
-  AddFigure(model, "SkeletonAnimation_2", {20, 2}).SetActive(false);
-  AddFigure(model, "SkeletonAnimation_3", {13, -15}).SetActive(false);
-  AddFigure(model, "SkeletonAnimation_4", {-16, 4}).SetActive(false);
-  AddFigure(model, "SkeletonAnimation_Ce", {kCrewOffset, 0}).SetActive(false);
+  AddFigure(model, "SkeletonAnimation_1", {-17, -8}).SetActive(false);
+  AddFigure(model, "SkeletonAnimation_2", {18, 1}).SetActive(false);
+  AddFigure(model, "SkeletonAnimation_3", {11, -13}).SetActive(false);
+  AddFigure(model, "SkeletonAnimation_4", {-16, 3}).SetActive(false);
+
+  Object& machine = AddFigure(model, "SkeletonAnimation_Ce", {kCrewOffset, 0}, kMachineScale);
+  machine.Add<MachineLook>(unit);
+  machine.SetActive(false);
 }
 
 Object& AddAt(Object& parent, std::string name, float x, float y = 0) {
@@ -51,16 +57,17 @@ Object& AddAt(Object& parent, std::string name, float x, float y = 0) {
 
 // Drawn over every figure, so that they stay readable in a crowd.
 Object& AddBadges(Object& root, const CharacterData& unit) {
-  Object& canvas = AddSheet(root, "Canvas", kFeet + host::Vec2(0, 8));
+  Object& canvas = AddSheet(root, "Canvas", kFeet + host::Vec2(0, 5));
   canvas.Add<host::SortingGroup>(host::SortingLayer::Badges);
   canvas.Add<StatusIcons>(unit);
 
-  ShowPicture(AddAt(canvas, "HealthFrame", 8), "Art/World/bar_frame", {52, 9});
-  ShowPicture(AddAt(canvas, "HealthImage", 8),
-              unit.IsEnemy ? "Art/World/bar_enemy" : "Art/World/bar_hero", {48, 5});
+  ShowPicture(AddAt(canvas, "HealthFrame", 6), "Art/World/bar_frame", {46, 7});
+  ShowPicture(AddAt(canvas, "HealthImage", 6),
+              unit.IsEnemy ? "Art/World/bar_enemy" : "Art/World/bar_hero", {43, 4});
 
-  Object& badge = AddAt(canvas, "Level", -25).AddChild("Sart");
-  ShowPicture(badge, "Art/World/level_badge", {20, 20});
+  Object& badge = AddAt(canvas, "Level", -24).AddChild("Sart");
+  badge.Add<RecedesInFight>();
+  ShowPicture(badge, "Art/World/level_badge", {18, 18});
   Object& level = badge.AddChild("Text");
   level.size = badge.size;
   level.Add<host::Label>(
@@ -69,11 +76,12 @@ Object& AddBadges(Object& root, const CharacterData& unit) {
 }
 
 void AddProps(Object& canvas, CharacterData& unit) {
-  Object& rack = AddAt(canvas, "Props", -26, 22);
+  Object& rack = AddAt(canvas, "Props", 0, 19);
+  rack.Add<RecedesInFight>();
   rack.Add<PropRack>();
   for (const Prop& prop : kProps) {
     Object& picture = rack.AddChild(std::string(prop.name));
-    ShowPicture(picture, host::Format("Art/Props/{}_carried", prop.name), {26, 26});
+    ShowPicture(picture, host::Format("Art/Props/{}_carried", prop.name), {24, 24});
     picture.SetActive(false);
     unit.*prop.picture = &picture;
   }
@@ -124,6 +132,7 @@ void BuildUnit(Object& root, bool is_enemy) {
   AddAttackPoints(root, is_enemy);
 
   AddModel(root, unit);
+  AddSheet(root, "Statuses", kFeet).Add<StatusParticles>(unit).sorting_order = kBeforeTheFigures;
   Object& canvas = AddBadges(root, unit);
   if (is_enemy) return;
 
