@@ -1,0 +1,172 @@
+// Times the frames of the heaviest fight, with and without drawing, beside what SDL alone needs.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "bench/heaviest_fight.h"
+#include "desktop/mixer.h"
+#include "desktop/renderer.h"
+#include "host/random.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFightFrames = 30 * 60;  // Long enough for every skill to fire several times.
+constexpr double kBytesInMegabyte = 1024 * 1024;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Runs the benchmark in a new window, or skips it when there is no display.
+template <void (*Benchmark)(benchmark::State&, desktop::Window&)>
+void InWindow(benchmark::State& state) {
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  std::optional<desktop::Window> window;
+  try {
+    window.emplace(host::kScreen.size(), /*fullscreen=*/false);
+  } catch (const std::runtime_error& error) {
+    state.SkipWithError(host::Format("skipped, {}", error.what()).c_str());
+    return;
+  }
+  Benchmark(state, *window);
+}
+
+// The picture and the sound of a run, as the game's own frame loop makes them.
+class Stage {
+ public:
+  // Shows the menu, and gets ready for a battle.
+  Stage(desktop::Window& window, host::Engine& engine)
+      : window_(window),
+        engine_(engine),
+        pictures_(host::InstalledAssetDir()),
+        renderer_(window, pictures_),
+        mixer_(host::InstalledAssetDir()) {
+    Show();
+    pictures_.PreloadBattle();
+  }
+
+  void Show() {
+    renderer_.Draw(engine_.Draw());
+    window_.Present();
+    mixer_.Play(engine_.TakeSounds());
+  }
+
+ private:
+  desktop::Window& window_;
+  host::Engine& engine_;
+  desktop::Pictures pictures_;
+  desktop::Renderer renderer_;
+  desktop::Mixer mixer_;
+};
+
+void FightFrame(benchmark::State& state) {
+  HeaviestFight fight;
+  fight.Begin(kWeathers[state.range()]);
+  for ([[maybe_unused]] auto frame : state) {
+    fight.Step();
+    fight.engine().TakeSounds();
+  }
+  state.SetLabel(std::string(kWeathers[state.range()]));
+}
+
+// No effect or text of the fight has been drawn before, so the worst frame is a cold one.
+void DrawnFightFrame(benchmark::State& state, desktop::Window& window) {
+  HeaviestFight fight;
+  Stage stage(window, fight.engine());
+  fight.Begin(kWeathers[state.range()], [&stage] { stage.Show(); });
+
+  double worst = 0;
+  for ([[maybe_unused]] auto frame : state) {
+    const Clock::time_point start = Clock::now();
+    fight.Step();
+    stage.Show();
+    worst = std::max(worst, MillisecondsSince(start));
+  }
+  state.counters["worst_ms"] = worst;
+  state.SetLabel(std::string(kWeathers[state.range()]));
+}
+
+// A background and 1,600 small translucent sprites, by SDL alone.
+void SpriteFloor(benchmark::State& state, desktop::Window& window) {
+  constexpr int kSprites = 1600;
+  constexpr int kSide = 32;
+  SDL_Renderer* renderer = window.renderer();
+  const auto filled = [renderer](glm::ivec2 size, SDL_Color color, SDL_BlendMode blend) {
+    const std::vector<SDL_Color> pixels(static_cast<std::size_t>(size.x) * size.y, color);
+    SDL_Texture* texture = desktop::Checked(SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), size.x * int{sizeof(SDL_Color)});
+    SDL_SetTextureBlendMode(texture, blend);
+    return desktop::Owned<SDL_Texture, SDL_DestroyTexture>(texture);
+  };
+  const glm::ivec2 screen = host::kScreen.size();
+  const auto background = filled(screen, {90, 120, 60, 255}, SDL_BLENDMODE_NONE);
+  const auto sprite = filled(glm::ivec2(kSide), {200, 60, 40, 200}, SDL_BLENDMODE_BLEND);
+
+  host::Random random(1);
+  for ([[maybe_unused]] auto frame : state) {
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, background.get(), nullptr, nullptr);
+    for (int i = 0; i < kSprites; ++i) {
+      const SDL_Rect place{random.Int(0, screen.x - kSide), random.Int(0, screen.y - kSide), kSide,
+                           kSide};
+      SDL_RenderCopy(renderer, sprite.get(), nullptr, &place);
+    }
+    window.Present();
+  }
+}
+
+double HeapMegabytes() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesInMegabyte;
+}
+
+double ResidentMegabytes() {
+  double pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;  // The second figure.
+  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesInMegabyte;
+}
+
+// Each restart comes ten seconds into the fight. Growth is counted once the caches have filled.
+void Restarts(benchmark::State& state, desktop::Window& window) {
+  HeaviestFight fight;
+  Stage stage(window, fight.engine());
+  std::size_t played = 0;
+  const auto play = [&] {
+    fight.Begin(kWeathers[played++ % std::size(kWeathers)], [&stage] { stage.Show(); });
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+      fight.Step();
+      if (frame % 30 == 0) stage.Show();
+    }
+  };
+  while (played < 30) play();
+
+  const double heap = HeapMegabytes();
+  const double resident = ResidentMegabytes();
+  for ([[maybe_unused]] auto restart : state) play();
+  state.counters["heap_growth_MB"] = HeapMegabytes() - heap;
+  state.counters["resident_growth_MB"] = ResidentMegabytes() - resident;
+}
+
+constexpr int kLastWeather = std::size(kWeathers) - 1;
+
+BENCHMARK(FightFrame)->DenseRange(0, kLastWeather)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InWindow<SpriteFloor>)->Iterations(kFightFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(InWindow<DrawnFightFrame>)
+    ->DenseRange(0, kLastWeather)
+    ->Iterations(kFightFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(InWindow<Restarts>)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
+
+BENCHMARK_MAIN();
