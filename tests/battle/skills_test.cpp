@@ -173,6 +173,18 @@ TEST_F(Skills, 甄洛CleansesAnd王昭君AlsoHealsWithinThreeCells) {
   EXPECT_EQ(Lost(healed), 0);
 }
 
+TEST_F(Skills, 王昭君DoesNotHealACharmedEnemy) {
+  Hero("王昭君", {3, 3}, kReady);
+  Dummy({4, 3});
+  CharacterData& charmed = Dummy({4, 5});
+  charmed.HitDamageCalcukate(500);
+  game.StartFight();
+  charmed.SetBuff_魅惑(60);
+
+  ASSERT_TRUE(game.WaitUntil([&] { return !charmed.Is_魅惑; }, 2)) << "her song has not reached it";
+  EXPECT_EQ(Lost(charmed), 500);
+}
+
 TEST_F(Skills, 吕布SweepsOnEveryFifthBlowAndQuickensOnTheFifteenth) {
   CharacterData& hero = Hero("吕布", {3, 3}, {.speed = 2});
   CharacterData& target = Dummy({4, 3});

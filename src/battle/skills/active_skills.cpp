@@ -121,7 +121,8 @@ void CharacterSkill::Skill_王昭君() {
   constexpr float kHealShare = 0.3f;
   Audio().PlaySFX("乐器", "琵琶");
   for (CharacterData* ally : Within(HeroSide(), caster().position(), kSongRadius)) {
-    ally->Recover_Health(kHealShare * ally->Row().Health);
+    // Not a charmed enemy: a boss would regain more than he loses, and the fight never end.
+    if (ally->object().tag() == kHeroTag) ally->Recover_Health(kHealShare * ally->Row().Health);
     ally->Clear_Buff();
     SetSkillObject(ally->position(), 1, &ally->object());
   }
