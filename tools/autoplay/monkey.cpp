@@ -1,5 +1,6 @@
 // The player who tries everything, at any moment.
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@ using host::Vec2;
 constexpr double kSecondsOfPlay = 5 * 60;
 constexpr float kGestureSeconds[] = {0, 0.02f, 0.1f, 0.5f};
 constexpr float kPauseSeconds[] = {0, 0, 0.1f, 0.4f, 0.4f, 1};
+constexpr float kReactionSeconds = 0.1f;
 constexpr float kWidestSlip = 30;
 
 class Monkey {
@@ -24,9 +26,9 @@ class Monkey {
   void Act() {
     // An antic is listed as often as it takes for fights to start, and to last.
     static constexpr void (Monkey::*kAntics[])() = {
-        &Monkey::TapAnywhere, &Monkey::DragAnywhere, &Monkey::TapButton, &Monkey::PressOn,
-        &Monkey::PlayCard,    &Monkey::PlayCard,     &Monkey::PlayCard,  &Monkey::DragFigure,
-        &Monkey::DragFigure,  &Monkey::DragOnBoard,
+        &Monkey::TapAnywhere, &Monkey::DragAnywhere, &Monkey::TapButton,    &Monkey::PressOn,
+        &Monkey::PlayCard,    &Monkey::PlayCard,     &Monkey::PlayCard,     &Monkey::DragFigure,
+        &Monkey::DragFigure,  &Monkey::DragOnBoard,  &Monkey::DragOntoTwin,
     };
     (this->*AnyOf(kAntics, whim_))();
   }
@@ -48,9 +50,11 @@ class Monkey {
   }
 
   void PressOn() {
-    for (const std::string_view onward : {widget::kResume, widget::kPlay, widget::kStart}) {
+    for (const std::string_view onward : {widget::kPlay, widget::kStart}) {
       if (const auto button = screen::Find(onward)) return Tap(button->centre());
     }
+    // A page of the menu can have so many buttons that chance alone seldom closes it.
+    if (const auto close = screen::CloseButton()) Tap(*close);
   }
 
   void PlayCard() {
@@ -68,6 +72,15 @@ class Monkey {
 
     const Vec2 from = Near(AnyOf(camp->figures, whim_).cell);
     Drag(from, AnyTarget(*camp));
+  }
+
+  void DragOntoTwin() {
+    const std::optional<Camp> camp = screen::ReadCamp();
+    if (!camp || camp->figures.empty()) return;
+
+    const Figure& figure = AnyOf(camp->figures, whim_);
+    const auto twin = std::ranges::find(camp->figures, figure.card, &Figure::card);
+    Drag(screen::PointOf(figure.cell), Near(twin->cell));
   }
 
   // Also where there is no shop: in a fight, on an enemy, or behind a panel.
@@ -121,7 +134,7 @@ Outcome PlayLikeAMonkey(Hand& hand, host::Random& whim) {
   Monkey monkey(hand, whim);
   while (hand.seconds_played() < kSecondsOfPlay) {
     monkey.Act();
-    hand.Wait(0.1f);
+    hand.Wait(kReactionSeconds);
   }
   return Outcome::Survived;
 }

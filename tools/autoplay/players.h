@@ -7,6 +7,7 @@
 
 namespace autoplay {
 
+// Stuck: without a hero, and without a purchase that would bring one.
 enum class Outcome { Won, Lost, Stuck, Stalled, Survived };
 
 inline host::Names NamesOf(Outcome) {

@@ -122,6 +122,13 @@ std::vector<host::Vec2> Buttons() {
   return points;
 }
 
+std::optional<host::Vec2> CloseButton() {
+  for (const host::Vec2 point : Buttons()) {
+    if (host::Surface::At(point)->object().name.ends_with("Close")) return point;
+  }
+  return std::nullopt;
+}
+
 bool IsShopOpen() {
   const Object* shop = FindSeen(kShop);
   return shop && !IsSeen(shop->At(kVeil));

@@ -18,7 +18,6 @@ inline constexpr std::string_view kRefresh = "Button/B_刷新";
 inline constexpr std::string_view kUpgrade = "Button/B_升级";
 inline constexpr std::string_view kStart = "Button/B_开始战斗";
 inline constexpr std::string_view kPause = "Button/Button_Paue";
-inline constexpr std::string_view kResume = "Paue/Button/Button_Close";
 inline constexpr std::string_view kVictory = "Win/Crest";
 inline constexpr std::string_view kDefeat = "Lose/Crest";
 
@@ -68,6 +67,7 @@ namespace screen {
 // Where a widget is, if it can be seen.
 std::optional<host::Box> Find(std::string_view widget);
 std::vector<host::Vec2> Buttons();
+std::optional<host::Vec2> CloseButton();  // Of the open page, or of the pause panel.
 
 // In view, and not veiled by the level's intro.
 bool IsShopOpen();
