@@ -1,10 +1,16 @@
 #include "desktop/window.h"
 
+#include <cstdlib>
 #include <string_view>
 #include <thread>
 #include <utility>
 
 #include "desktop/terminal.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. What its globals hold would otherwise be reported as leaked.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
 
 namespace desktop {
 namespace {
@@ -28,6 +34,9 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+  // Where no session bus runs, SDL would have one launched. That is slow, and sometimes hangs.
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", /*replace=*/0);
 
   const Hush hush;
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || !FoundDisplay()) {
