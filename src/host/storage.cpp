@@ -1,21 +1,44 @@
 #include "host/storage.h"
 
+#include <map>
+
 #include "host/files.h"
 #include "host/log.h"
+#include "host/per_run.h"
 #include "host/settings.h"
 
 namespace host::storage {
 namespace {
+
+// The damaged files that could not be set aside, and why. Each is the only copy of what it holds.
+struct Stuck {
+  std::map<std::filesystem::path, std::error_code> files;
+};
 
 std::filesystem::path PathOf(std::string_view name) { return settings().data_dir / name; }
 
 std::error_code Write(const std::filesystem::path& path, std::string_view text) {
   const files::Contents old = files::Read(path);
   if (old.error && !old.missing()) return old.error;
+  const auto& stuck = PerRun<Stuck>().files;
+  if (!old.missing() && stuck.contains(path)) return stuck.at(path);
 
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
   return error ? error : files::Replace(path, text);
+}
+
+void SetAside(const std::filesystem::path& path, std::string_view damage) {
+  const std::string aside = path.string() + ".bad";
+  std::error_code error;
+  std::filesystem::rename(path, aside, error);
+  if (!error) {
+    log::Warning("{} is damaged ({}); it is kept as {}", path.string(), damage, aside);
+    return;
+  }
+  PerRun<Stuck>().files[path] = error;
+  log::Warning("{} is damaged ({}) and is left alone, since it cannot be kept as {}: {}",
+               path.string(), damage, aside, error.message());
 }
 
 }  // namespace
@@ -25,14 +48,11 @@ void ReadText(std::string_view name, const std::function<void(std::string_view)>
   const files::Contents file = files::Read(path);
   if (file.error) return;
 
+  PerRun<Stuck>().files.erase(path);
   try {
     parse(file.text);
   } catch (const RecordError& damage) {
-    const std::string aside = path.string() + ".bad";
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    log::Warning("{} is damaged ({}); keeping it as {}: {}", path.string(), damage.what(), aside,
-                 error ? error.message() : "done");
+    SetAside(path, damage.what());
   }
 }
 

@@ -13,7 +13,8 @@ namespace host::storage {
 // the file is set aside as "<name>.bad".
 void ReadText(std::string_view name, const std::function<void(std::string_view)>& parse);
 
-// Replaces the file, unless it exists and cannot be read. A failure logs one warning.
+// Replaces the file, unless it cannot be read, or is damaged and could not be set aside. A failure
+// logs one warning.
 void WriteText(std::string_view name, std::string_view text);
 
 bool Exists(std::string_view name);

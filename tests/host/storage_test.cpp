@@ -112,6 +112,22 @@ TEST(Storage, SetsADamagedFileAside) {
   EXPECT_THAT(session.TakeWarnings(), ElementsAre(HasSubstr("level")));
 }
 
+TEST(Storage, LeavesADamagedFileAloneUntilItCanBeSetAside) {
+  Session session;
+  storage::WriteText("row.json", "damaged");
+  std::filesystem::create_directory(PathOf("row.json.bad"));
+  EXPECT_FALSE(storage::Load<Row>("row.json"));
+  storage::Save("row.json", Row());
+  EXPECT_EQ(files::Read(PathOf("row.json")).text, "damaged");
+
+  std::filesystem::remove(PathOf("row.json.bad"));
+  EXPECT_FALSE(storage::Load<Row>("row.json"));
+  storage::Save("row.json", Row{.level = 2});
+  storage::Save("row.json", Row{.level = 3});
+  EXPECT_EQ(files::Read(PathOf("row.json.bad")).text, "damaged");
+  EXPECT_EQ(storage::Load<Row>("row.json").value().level, 3);
+}
+
 TEST(Storage, NeverOverwritesWhatItCannotRead) {
   Session session;
   // A link to itself cannot be read even with every permission, yet could be replaced.
