@@ -138,6 +138,12 @@ void AudioManager::PlaySFX(std::string_view sfxListName, std::string_view sfxNam
   }
 }
 
+void AudioManager::PlayAsSFX(host::AudioSource& source) const {
+  source.SetVolume(CurrentVolume_SFX);
+  source.SetMuted(IsSoundOff_SFX);
+  source.PlayOneShot(source.clip, CurrentVolume_SFX);
+}
+
 void AudioManager::Play_Random_Audio(std::string_view sfxListName, std::string_view sfxName) {
   const std::size_t variant = host::random::Cosmetic().Index(std::size(kVariantSuffixes));
   const std::string name = host::Format("{}{}", sfxName, kVariantSuffixes[variant]);

@@ -27,6 +27,8 @@ class AudioManager final : public Singleton<AudioManager> {
 
   void PlayBGM(std::string_view bgmListName, std::string_view bgmName);
   void PlaySFX(std::string_view sfxListName, std::string_view sfxName);
+  // Plays the clip of a source that is on no list as loud as any other effect.
+  void PlayAsSFX(host::AudioSource& source) const;
   // One of "name", "name_2" and "name_3"; silent when that one is missing.
   void Play_Random_Audio(std::string_view sfxListName, std::string_view sfxName);
   // Plays the clips one after another for good, never the same one twice running.

@@ -147,10 +147,14 @@ TEST(Hud, TheSaleIsAsLoudAsTheOtherEffects) {
   game.MoveTo(CentreOf(kSellZone));
   game.TakeSounds();
   game.Release();
+  PlayUISound("单击");
 
-  const std::vector<host::SoundCommand> sounds = game.engine().TakeSounds();
-  ASSERT_EQ(sounds.size(), 1u);
-  EXPECT_FLOAT_EQ(sounds[0].gain * sounds[0].scale, 0.25f);
+  std::vector<float> levels;
+  for (const host::SoundCommand& sound : game.engine().TakeSounds()) {
+    if (sound.clip) levels.push_back(sound.gain * sound.scale);
+  }
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_EQ(levels[0], levels[1]);
 }
 
 TEST(PausePanel, HoldsTheFightUntilItIsClosed) {

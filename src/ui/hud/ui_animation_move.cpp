@@ -1,7 +1,5 @@
 #include "ui/hud/ui_animation_move.h"
 
-#include <algorithm>
-
 #include "battle/board/placement_manager.h"
 #include "battle/flow/game_play_manager.h"
 #include "battle/movement/attack_point_unified_manager.h"
@@ -26,12 +24,6 @@ constexpr int kWoodenOxRefund = 2;
 
 int RefundFor(CharacterData& hero) {
   return CardPrice(hero.Card().Camp) + (hero.Have_木流牛马 ? kWoodenOxRefund : 0);
-}
-
-// The sell zone's source is not one of the sound manager's, so no volume setting reaches it.
-float EffectsVolume() {
-  const AudioManager& audio = *AudioManager::Instance();
-  return audio.IsSoundOff_SFX ? 0 : std::clamp(audio.CurrentVolume_SFX, 0.f, 1.f);
 }
 
 }  // namespace
@@ -132,6 +124,6 @@ void UIAnimation_Move::Cs() {
   ResourceManager::Instance()->DestroyObject(held, 0);
   battle.CheckUsedCardList();
 
-  if (_audioSource) _audioSource->PlayOneShot(_audioSource->clip, EffectsVolume());
+  if (_audioSource) AudioManager::Instance()->PlayAsSFX(*_audioSource);
   MoveToOriginalPostion();
 }
