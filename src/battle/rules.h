@@ -25,7 +25,8 @@ inline constexpr float kEnemySideMinX = 3.5f;
 inline constexpr int kBenchSize = 8;
 
 inline constexpr int kLastLevel = 16;
-inline constexpr int kFirstLevelOfSecondEra = 9;
+inline constexpr int kLevelsPerEra = 8;
+inline constexpr int kFirstLevelOfSecondEra = kLevelsPerEra + 1;
 inline constexpr int kStartingLives = 3;
 inline constexpr int kMaxStoreLevel = 4;
 inline constexpr int kMaxUnitLevel = 4;

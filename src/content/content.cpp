@@ -8,6 +8,7 @@
 #include "content/publisher_scenes.h"
 #include "core/game_manager.h"
 #include "core/messages.h"
+#include "core/paths.h"
 #include "host/scene.h"
 
 namespace content {
@@ -17,7 +18,7 @@ host::Library BuildLibrary() {
   library.AddScene(std::string(kFirstScene),
                    [](host::Object& scene) { scene.AddChild("GameManager").Add<GameManager>(); });
   // All that the menu shows is on its canvas, which the game flow adds.
-  library.AddScene("Menu", [](host::Object&) {});
+  library.AddScene(kMenuScene, [](host::Object&) {});
   AddPlayScene(library);
   AddPublisherScenes(library);
 
@@ -29,9 +30,9 @@ host::Library BuildLibrary() {
 }
 
 void Launch(std::string_view scene) {
-  const bool needs_managers = scene == "Menu" || scene == "Play";
+  const bool needs_managers = scene == kMenuScene || scene == kPlayScene;
   host::scenes::Load(needs_managers ? kFirstScene : scene);
-  if (scene != "Play") return;
+  if (scene != kPlayScene) return;
 
   host::scenes::CompleteLoad();
   VeskEGameManager::ChangeToPlayState::SendEventMessage();

@@ -1,6 +1,7 @@
 #include "content/menu_canvas.h"
 
 #include "content/menus/page.h"
+#include "core/paths.h"
 #include "ui/ui_manager.h"
 
 namespace content {
@@ -32,13 +33,13 @@ void BuildMenuCanvas(host::Object& canvas) {
 }
 
 void AddMenuCanvas(host::Library& library) {
-  library.AddTemplate("Prefabs/UI/Canvas_Launch", BuildLaunchCanvas);
-  library.AddTemplate("Prefabs/UI/Canvas_Menu", BuildMenuCanvas);
-  library.AddTemplate("Prefabs/UI/Menu/InfoPanel_Achievement", menus::BuildAchievement);
-  library.AddTemplate("Prefabs/UI/Menu/InfoPanel_Map", menus::BuildMapEntry);
-  library.AddTemplate("Prefabs/UI/Menu/InfoPanel_Ranking", menus::BuildRanking);
-  library.AddTemplate("Prefabs/UI/Menu/InfoPanel_Shop", menus::BuildShopItem);
-  library.AddTemplate("Prefabs/UI/Menu/CardOption", menus::BuildCardOption);
+  library.AddTemplate(template_path::kLaunchCanvas, BuildLaunchCanvas);
+  library.AddTemplate(template_path::kMenuCanvas, BuildMenuCanvas);
+  library.AddTemplate(template_path::kAchievementRow, menus::BuildAchievement);
+  library.AddTemplate(template_path::kMapRow, menus::BuildMapEntry);
+  library.AddTemplate(template_path::kRankingRow, menus::BuildRanking);
+  library.AddTemplate(template_path::kShopRow, menus::BuildShopItem);
+  library.AddTemplate(template_path::kCardOption, menus::BuildCardOption);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "content/hud/pieces.h"
 #include "content/ui_kit.h"
 #include "core/exception_handle.h"
+#include "core/paths.h"
 #include "host/settings.h"
 #include "ui/ui_manager.h"
 
@@ -60,8 +61,8 @@ void BuildCanvas(Object& canvas) {
 }  // namespace
 
 void AddPlayCanvas(host::Library& library) {
-  library.AddTemplate("Prefabs/UI/Canvas_Play", BuildCanvas);
-  library.AddTemplate("Prefabs/UI/Play/CardInfo", hud::BuildOffer);
+  library.AddTemplate(template_path::kPlayCanvas, BuildCanvas);
+  library.AddTemplate(template_path::kOffer, hud::BuildOffer);
 }
 
 }  // namespace content

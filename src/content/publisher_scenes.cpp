@@ -150,7 +150,7 @@ void AddEyeCare(Object& canvas, host::Button& opener) {
 
   Object& dialog = AddPopUp(holder, "Panel", {640, 380}, "护眼休息");
   Picture(dialog, "MoonGate", {46, 54, 210, 210}, "Art/UI/moon_gate");
-  Picture(dialog, "Adviser", {56, 58, 190, 190}, "Art/Units/诸葛亮");
+  Picture(dialog, "Adviser", {56, 58, 190, 190}, Portrait("诸葛亮"));
   Text(dialog, "Advice", {288, 80, 320, 160},
        "主公，久视伤神。\n且望一望远处，\n歇息片刻再战不迟。", Left(30));
   host::Button& resume = TextButton(dialog, "Resume", {210, 276, 220, 64}, "休息好了", Tone::Green);

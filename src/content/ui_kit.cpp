@@ -73,6 +73,13 @@ host::Image& Picture(Object& parent, std::string name, Box box, host::Sprite spr
   return Group(parent, std::move(name), box).Add<host::Image>(std::move(sprite));
 }
 
+host::Image& Fill(Object& parent, std::string name, Box box, host::Color color) {
+  host::Image& image = Picture(parent, std::move(name), box, {});
+  image.plain = true;
+  image.color = color;
+  return image;
+}
+
 host::Label& Text(Object& parent, std::string name, Box box, std::string text,
                   host::TextStyle style) {
   return Group(parent, std::move(name), box).Add<host::Label>(std::move(text), style);
@@ -92,11 +99,9 @@ Object& Panel(Object& parent, std::string name, Box box, Material material) {
 }
 
 Object& Shade(Object& parent) {
-  host::Image& shade = Picture(parent, "Shade", Whole(parent), {});
-  shade.plain = true;
-  shade.color = host::Color::Hex(0x140c08, 0.6f);
-  shade.object().Add<host::Surface>();
-  return shade.object();
+  Object& shade = Fill(parent, "Shade", Whole(parent), host::Color::Hex(0x140c08, 0.6f)).object();
+  shade.Add<host::Surface>();
+  return shade;
 }
 
 Object& Dialog(Object& parent, std::string name, Box box, std::string title) {
@@ -128,9 +133,8 @@ host::Button& TextButton(Object& parent, std::string name, Box box, std::string 
   host::Image& face =
       Picture(parent, std::move(name), box, kButtonSprites.at(static_cast<std::size_t>(tone)));
   face.border = kButtonBorder;
-  host::TextStyle style =
-      Centred(text_size, tone == Tone::Gold ? kInk : host::Color::Hex(0xfff6df));
-  style.bold = true;
+  const host::TextStyle style =
+      Bold(Centred(text_size, tone == Tone::Gold ? kInk : host::Color::Hex(0xfff6df)));
   Text(face.object(), "Text", {0, 0, box.width, box.height - kLip}, std::move(caption), style);
   return face.object().Add<host::Button>();
 }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "host/controls.h"
 #include "host/image.h"
 #include "host/label.h"
 #include "host/object.h"
 #include "host/scroll_list.h"
+#include "host/text.h"
 
 namespace content::kit {
 
@@ -38,6 +40,18 @@ constexpr host::TextStyle Paragraph(float size, host::Color color = kInk) {
 constexpr host::TextStyle Outlined(float size, host::Color color = kPaper) {
   return {.size = size, .color = color, .bold = true, .outline = kInk};
 }
+constexpr host::TextStyle Bold(host::TextStyle style) {
+  style.bold = true;
+  return style;
+}
+constexpr host::TextStyle Wrapped(host::TextStyle style) {
+  style.wrap = true;
+  return style;
+}
+
+// The pictures of a card and of a role, by name.
+inline host::Sprite Portrait(std::string_view card) { return host::Format("Art/Units/{}", card); }
+inline host::Sprite RoleIcon(std::string_view role) { return host::Format("Art/UI/role_{}", role); }
 
 // The whole of an object's box, as its children measure it.
 inline host::Box Whole(const host::Object& object) { return {0, 0, object.size.x, object.size.y}; }
@@ -52,6 +66,7 @@ host::Object& Group(host::Object& parent, std::string name, host::Box box);
 host::Object& Group(host::Object& parent, std::string name);
 
 host::Image& Picture(host::Object& parent, std::string name, host::Box box, host::Sprite sprite);
+host::Image& Fill(host::Object& parent, std::string name, host::Box box, host::Color color);
 host::Label& Text(host::Object& parent, std::string name, host::Box box, std::string text,
                   host::TextStyle style);
 

@@ -6,6 +6,7 @@
 #include "core/data_manager.h"
 #include "core/messages.h"
 #include "core/object_pool.h"
+#include "core/paths.h"
 #include "core/resource_manager.h"
 #include "core/save_manager.h"
 #include "core/spawn_manager.h"
@@ -68,8 +69,8 @@ void GameManagerBaseState::OnHandleEventMessage(const IEventMessage& message) {
 }
 
 void GameManagerBaseState::LoadScene() {
-  if (StateMachine->IsCurrentState(Menu)) ResourceManager::Instance()->LoadSceneSync("Menu");
-  if (StateMachine->IsCurrentState(Play)) ResourceManager::Instance()->LoadSceneSync("Play");
+  if (StateMachine->IsCurrentState(Menu)) ResourceManager::Instance()->LoadSceneSync(kMenuScene);
+  if (StateMachine->IsCurrentState(Play)) ResourceManager::Instance()->LoadSceneSync(kPlayScene);
 }
 
 void GameManagerBaseState::SceneLoadingComplete(const std::string& scene) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/paths.h"
 #include "host/assets.h"
 #include "host/log.h"
 #include "host/scene.h"
@@ -54,13 +55,13 @@ void ResourceManager::LoadUIResources() {
   const auto load = [this](std::string_view path) {
     return LoadResourceSync<host::Template>(path);
   };
-  GO_UI_Launch = load("Prefabs/UI/Canvas_Launch");
-  GO_UI_Menu = load("Prefabs/UI/Canvas_Menu");
-  GO_UI_Play = load("Prefabs/UI/Canvas_Play");
-  GO_UI_Achievement_InfoPanel = load("Prefabs/UI/Menu/InfoPanel_Achievement");
-  GO_UI_Map_InfoPanel = load("Prefabs/UI/Menu/InfoPanel_Map");
-  GO_UI_Ranking_InfoPanel = load("Prefabs/UI/Menu/InfoPanel_Ranking");
-  GO_UI_Shop_InfoPanel = load("Prefabs/UI/Menu/InfoPanel_Shop");
+  GO_UI_Launch = load(template_path::kLaunchCanvas);
+  GO_UI_Menu = load(template_path::kMenuCanvas);
+  GO_UI_Play = load(template_path::kPlayCanvas);
+  GO_UI_Achievement_InfoPanel = load(template_path::kAchievementRow);
+  GO_UI_Map_InfoPanel = load(template_path::kMapRow);
+  GO_UI_Ranking_InfoPanel = load(template_path::kRankingRow);
+  GO_UI_Shop_InfoPanel = load(template_path::kShopRow);
 
   ReportIfMissing(GO_UI_Launch, "加载 加载页面UI 失败");
   ReportIfMissing(GO_UI_Menu, "加载 菜单页面UI 失败");

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "content/content.h"
+#include "core/paths.h"
 #include "desktop/input.h"
 #include "desktop/mixer.h"
 #include "desktop/options.h"
@@ -18,7 +19,6 @@
 namespace desktop {
 namespace {
 
-constexpr std::string_view kBattleScene = "Play";
 constexpr int kMostBlankFrames = 8;
 
 void CheckDataDir(const std::filesystem::path& dir) {
@@ -52,7 +52,10 @@ void RunInWindow(host::Engine& engine, Pictures& pictures, const Options& option
     window.Present();
 
     // A sound card can be slow to open, so the first picture does not wait for it.
-    if (!mixer) mixer.emplace(options.settings.asset_dir);
+    if (!mixer) {
+      host::log::Info("the first picture is shown");
+      mixer.emplace(options.settings.asset_dir);
+    }
     const std::vector<host::SoundCommand> sounds = engine.TakeSounds();
     mixer->Play(sounds);
     for (const host::SoundCommand& sound : sounds) {
@@ -79,7 +82,7 @@ void Play(const Options& options) {
   const LogPrinter printer(options.verbose);
   host::log::Info("seed {}", options.settings.seed);
   host::scenes::OnLoaded().Add(printer, [&pictures](const std::string& name) {
-    if (name == kBattleScene) pictures.PreloadBattle();
+    if (name == kPlayScene) pictures.PreloadBattle();
   });
 
   // The first screen is built now, so that its pictures are decoded while the window opens.

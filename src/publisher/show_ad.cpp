@@ -1,8 +1,6 @@
 #include "publisher/show_ad.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "core/saturating.h"
 #include "host/preferences.h"
 #include "host/scene.h"
 
@@ -12,9 +10,8 @@ constexpr std::string_view kCashKey = "Total_Cash";
 constexpr int kCashReward = 500;
 
 void PayCash() {
-  constexpr int kMostBeforeReward = std::numeric_limits<int>::max() - kCashReward;
-  const int cash = std::min(host::preferences::GetInt(kCashKey), kMostBeforeReward);
-  host::preferences::SetInt(kCashKey, cash + kCashReward);
+  host::preferences::SetInt(kCashKey,
+                            SaturatingAdd(host::preferences::GetInt(kCashKey), kCashReward));
 }
 
 }  // namespace

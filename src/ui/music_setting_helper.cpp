@@ -5,11 +5,8 @@
 #include "core/audio_manager.h"
 
 void MusicSettingHelper::MusicSettings(host::Object& parent, const AudioManager& audioManager) {
-  const auto wire = [](host::Object& bar, float volume, void (AudioManager::*apply)(float)) {
-    auto& slider = bar.At<host::Slider>("Slider");
-    auto& image = bar.Get<host::Image>();
-    auto& text = bar.At<host::Label>("VolumeText");
-
+  const auto wire = [](host::Slider& slider, host::Image& image, host::Label& text, float volume,
+                       void (AudioManager::*apply)(float)) {
     // Shown before the handler is added, so that opening a panel saves nothing.
     SetUIValue(slider, image, text, volume);
     slider.on_change.Add(slider, [&slider, &image, &text, apply](float value) {
@@ -17,9 +14,17 @@ void MusicSettingHelper::MusicSettings(host::Object& parent, const AudioManager&
       (*AudioManager::Instance().*apply)(value);
     });
   };
-  wire(parent.At("Panel/MusicVolume/BGMImage"), audioManager.CurrentVolume_BGM,
+
+  auto& bgmImage = parent.At<host::Image>("Panel/MusicVolume/BGMImage");
+  auto& bgmSlider = bgmImage.object().At<host::Slider>("Slider");
+  auto& bgmVolumeText = bgmImage.object().At<host::Label>("VolumeText");
+  wire(bgmSlider, bgmImage, bgmVolumeText, audioManager.CurrentVolume_BGM,
        &AudioManager::SetBGMVolume);
-  wire(parent.At("Panel/MusicVolume/SFXImage"), audioManager.CurrentVolume_SFX,
+
+  auto& sfxImage = parent.At<host::Image>("Panel/MusicVolume/SFXImage");
+  auto& sfxSlider = sfxImage.object().At<host::Slider>("Slider");
+  auto& sfxVolumeText = sfxImage.object().At<host::Label>("VolumeText");
+  wire(sfxSlider, sfxImage, sfxVolumeText, audioManager.CurrentVolume_SFX,
        &AudioManager::SetSFXVolume);
 }
 

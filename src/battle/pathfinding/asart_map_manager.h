@@ -6,14 +6,15 @@
 
 #include "battle/pathfinding/asart_cell.h"
 #include "battle/pathfinding/grid.h"
+#include "battle/rules.h"
 #include "framework/singleton.h"
 
 class ASartMove;
 
 class ASartMapManager final : public Singleton<ASartMapManager>, public IGrid {
  public:
-  int width = 8;
-  int height = 8;
+  int width = kBoardCells;
+  int height = kBoardCells;
 
   // Makes every cell walkable.
   void Awake() override;

@@ -11,6 +11,7 @@
 #include "battle/pathfinding/asart_map_manager.h"
 #include "battle/template_paths.h"
 #include "content/battle/stage.h"
+#include "core/paths.h"
 #include "host/particles.h"
 
 namespace content {
@@ -211,7 +212,7 @@ void BuildTile(Object& tile) {
 }  // namespace
 
 void AddPlayScene(host::Library& library) {
-  library.AddScene("Play", BuildScene);
+  library.AddScene(kPlayScene, BuildScene);
   library.AddTemplate(template_path::kTile, BuildTile);
 }
 

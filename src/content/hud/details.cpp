@@ -7,6 +7,7 @@
 #include "content/hud/pieces.h"
 #include "content/hud/seen_while.h"
 #include "content/ui_kit.h"
+#include "ui/role_icons.h"
 
 namespace content::hud {
 namespace {
@@ -36,9 +37,10 @@ void AddIdentity(Object& details) {
   Text(details, "Text_描述", {168, 93, 240, 66}, "", Paragraph(16, kFadedInk));
 
   Object& roles = Group(details, "Image_Role");
-  for (const std::string role : {"统帅", "乐师", "护卫", "特殊", "猛将", "神射", "谋士", "道具"}) {
-    Object& icon = Picture(roles, "I_" + role, {322, 27, 36, 36}, "Art/UI/role_" + role).object();
-    Text(icon, "Text", {39, 0, 42, 36}, role, Left(18));
+  for (const std::string_view role : RoleIcons::RoleNames()) {
+    Object& icon =
+        Picture(roles, host::Format("I_{}", role), {322, 27, 36, 36}, RoleIcon(role)).object();
+    Text(icon, "Text", {39, 0, 42, 36}, std::string(role), Left(18));
   }
 }
 

@@ -11,11 +11,6 @@ namespace content::hud {
 inline constexpr host::Box kSidePanel{830, 96, 432, 608};
 inline constexpr float kBoardCentreX = 484;
 
-constexpr host::TextStyle Bold(host::TextStyle style) {
-  style.bold = true;
-  return style;
-}
-
 void AddTopBar(host::Object& main_play);
 
 void AddShop(host::Object& ready_panel);

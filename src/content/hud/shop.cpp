@@ -61,10 +61,8 @@ void AddOffers(Object& store) {
   Group(card_list, "List").Add<host::GridLayout>(kColumns, kCard, kGap);
 
   // Offers refuse taps during the level's intro, and should look it.
-  host::Image& veil = Picture(card_list, "Veil", Whole(card_list), {});
-  veil.plain = true;
-  veil.color = kPaper.Faded(0.6f);
-  veil.object().Add<SeenWhile>([] { return GamePlayManager::Instance()->IsInStart; });
+  Object& veil = Fill(card_list, "Veil", Whole(card_list), kPaper.Faded(0.6f)).object();
+  veil.Add<SeenWhile>([] { return GamePlayManager::Instance()->IsInStart; });
 }
 
 void AddButtons(Object& store) {
@@ -113,10 +111,9 @@ void BuildOffer(Object& offer) {
   Picture(offer, "Price", {3, 136, 32, 32}, "Art/HUD/price");
 
   Object& texts = Group(offer, "Text");
-  host::TextStyle role_style = Centred(14, kPaper);
-  role_style.wrap = true;  // One character to a line, down the pennant.
   Text(texts, "T_阵营", {6, 4, 28, 24}, "", Outlined(19, kPaleGold));
-  Text(texts, "T_职业", {10, 28, 20, 36}, "", role_style);
+  // One character to a line, down the pennant.
+  Text(texts, "T_职业", {10, 28, 20, 36}, "", Wrapped(Centred(14, kPaper)));
   Text(texts, "T_名字", {35, 139, 82, 26}, "", Bold(Centred(19)));
   Text(texts, "T_价格", {3, 136, 32, 32}, "", kPriceStyle);
 

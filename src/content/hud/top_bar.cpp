@@ -1,5 +1,6 @@
 #include <string>
 
+#include "battle/rules.h"
 #include "content/hud/pieces.h"
 #include "content/ui_kit.h"
 
@@ -25,11 +26,10 @@ void AddLives(Object& bar) {
 
 // The era's name rides on its first icon, because a page may have no other children than icons.
 void AddLevelPage(Object& progress, const char* name, const char* era, int first_level) {
-  constexpr int kIcons = 8;
   Object& page = Group(progress, name);
-  for (int i = 0; i < kIcons; ++i) {
+  for (int i = 0; i < kLevelsPerEra; ++i) {
     const std::string number = std::to_string(first_level + i);
-    const bool boss = i == kIcons - 1;
+    const bool boss = i == kLevelsPerEra - 1;
     const Box box = Box::Around({170 + 58 * static_cast<float>(i), kMiddle}, {52, 52});
     Object& icon =
         Picture(page, number, box, boss ? "Art/HUD/level/boss" : "Art/HUD/level/ahead").object();
@@ -42,11 +42,9 @@ void AddLevelPage(Object& progress, const char* name, const char* era, int first
 
 void AddProgress(Object& bar) {
   Object& progress = Plate(bar, "P_进度条", {176, kTop, 622, kHeight}, Material::Lacquer);
-  host::Image& road = Picture(progress, "Road", {170, kMiddle - 1.5f, 406, 3}, {});
-  road.plain = true;
-  road.color = kGold;
+  Fill(progress, "Road", {170, kMiddle - 1.5f, 406, 3}, kGold);
   AddLevelPage(progress, "LevelList_1_8", "黄巾之乱", 1);
-  AddLevelPage(progress, "LevelList_9_16", "群雄讨董", 9);
+  AddLevelPage(progress, "LevelList_9_16", "群雄讨董", kFirstLevelOfSecondEra);
 }
 
 // Every bond has its place, dimmed; the label that the HUD switches on lies over it, lit.

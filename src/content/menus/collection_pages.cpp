@@ -76,14 +76,14 @@ void BuildShopItem(Object& item) {
   Picture(item, "Tael", {48, 171, 36, 36}, "Art/UI/tael");
 
   Object& text = Group(item, "Text");
-  Text(text, "Name", {170, 22, 160, 38}, "", Centred(28)).style.bold = true;
-  Text(text, "Description", {168, 78, 164, 66}, "", Centred(18, kFadedInk)).style.wrap = true;
+  Text(text, "Name", {170, 22, 160, 38}, "", Bold(Centred(28)));
+  Text(text, "Description", {168, 78, 164, 66}, "", Wrapped(Centred(18, kFadedInk)));
   Text(text, "Price", {92, 171, 70, 36}, "", Left(26));
 
   Object& buttons = Group(item, "Button");
   TextButton(buttons, "Button_Buy", {176, 162, 150, 54}, "购买", Tone::Green);
   Object& stamp = Picture(buttons, "Image_SoldOut", {185, 162, 132, 52}, "Art/UI/stamp").object();
-  Text(stamp, "Text", Whole(stamp), "已收藏", Centred(26, kRed)).style.bold = true;
+  Text(stamp, "Text", Whole(stamp), "已收藏", Bold(Centred(26, kRed)));
 }
 
 void AddAchievementPage(Object& canvas) {
@@ -104,8 +104,8 @@ void BuildAchievement(Object& row) {
     Picture(icons, name, Whole(icons), {});
   }
   Object& text = Group(row, "Text");
-  Text(text, "Name", {168, 26, 330, 40}, "", Centred(30)).style.bold = true;
-  Text(text, "Description", {168, 86, 330, 58}, "", Centred(20, kFadedInk)).style.wrap = true;
+  Text(text, "Name", {168, 26, 330, 40}, "", Bold(Centred(30)));
+  Text(text, "Description", {168, 86, 330, 58}, "", Wrapped(Centred(20, kFadedInk)));
 }
 
 void AddLeaderboardPage(Object& canvas) {
@@ -131,7 +131,7 @@ void BuildRanking(Object& row) {
   Plate(row, "Badge", {18, 20, 54, 56}, Material::Lacquer);
   Text(row, "Rank", {18, 20, 54, 52}, "", Centred(26, kPaleGold));
   Picture(row, "Portrait", {84, 5, 84, 84}, {});
-  Text(row, "Name", {180, 14, 310, 36}, "", Left(26)).style.bold = true;
+  Text(row, "Name", {180, 14, 310, 36}, "", Bold(Left(26)));
   Text(row, "Fame", {180, 52, 316, 26}, "", Left(18, kFadedInk));
 }
 

@@ -3,6 +3,7 @@
 
 #include "content/menus/page.h"
 #include "core/data_manager.h"
+#include "ui/role_icons.h"
 
 namespace content::menus {
 namespace {
@@ -15,8 +16,6 @@ constexpr Box kPage{30, 50, 1220, 658};
 constexpr host::Vec2 kOptionSize{134, 184};
 constexpr float kDetailsWidth = 580;
 constexpr float kBodySize = 20;
-
-std::string RoleIcon(std::string_view role) { return host::Format("Art/UI/role_{}", role); }
 
 // The menu gives an option only its three texts; this adds the pictures of the card they name.
 class CardOptionPictures final : public host::Component {
@@ -46,10 +45,10 @@ void AddPortrait(Object& details) {
   Picture(window, "Image_CharacterIcon_F", {25, 17, 186, 186}, {});
 
   Object& tags = Group(window, "Image_角色", {470, 14, 110, 40});
-  for (const std::string role : {"统帅", "乐师", "护卫", "特殊", "猛将", "神射", "谋士", "道具"}) {
-    Object& tag = Group(tags, "T_" + role);
+  for (const std::string_view role : RoleIcons::RoleNames()) {
+    Object& tag = Group(tags, host::Format("T_{}", role));
     Picture(tag, "Icon", {0, 0, 40, 40}, RoleIcon(role));
-    Text(tag, "Text", {48, 0, 60, 40}, role, Left(24));
+    Text(tag, "Text", {48, 0, 60, 40}, std::string(role), Left(24));
   }
 }
 
@@ -71,7 +70,7 @@ void AddDetails(Object& details) {
   AddPortrait(details);
 
   Object& text = Group(details, "Text");
-  Text(text, "T名称", {254, 8, 210, 52}, "", Left(42)).style.bold = true;
+  Text(text, "T名称", {254, 8, 210, 52}, "", Bold(Left(42)));
   Picture(text, "Rule", {252, 66, 328, 10}, "Art/UI/rule");
   Text(text, "T职业介绍", {254, 86, 326, 96}, "", Paragraph(kBodySize, kFadedInk));
   AddStat(text, "T血量", "Art/HUD/stat/health", 252);

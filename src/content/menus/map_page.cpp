@@ -100,7 +100,7 @@ void BuildMapEntry(Object& entry) {
 
   Object& text = Group(entry, "Text");
   Text(text, "ID", {24, 312, 52, 50}, "", Centred(26, kPaleGold));
-  Text(text, "Name", {90, 312, 220, 50}, "", Left(36)).style.bold = true;
+  Text(text, "Name", {90, 312, 220, 50}, "", Bold(Left(36)));
   AddSmallPrint(text);
 
   // Hidden until the save says that the map is open.

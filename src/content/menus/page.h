@@ -20,9 +20,6 @@ host::Object& AddPage(host::Object& canvas, std::string name, std::string title,
 // A line of small print along the foot of a wide page.
 void AddFootnote(host::Object& page, std::string text);
 
-// The portrait of a card, by the card's name.
-inline host::Sprite Portrait(const std::string& card) { return "Art/Units/" + card; }
-
 // A portrait `size` high that stands with its feet at `feet`, which is the new object's origin.
 host::Object& AddFigure(host::Object& parent, const std::string& card, host::Vec2 feet, float size);
 

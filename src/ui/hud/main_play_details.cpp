@@ -1,4 +1,4 @@
-#include <utility>
+#include <string>
 
 #include "battle/board/placement_manager.h"
 #include "battle/flow/game_play_manager.h"
@@ -40,16 +40,7 @@ void PlayState_MainPlay::InitializeDetails() {
   t_技能描述 = label("Text_技能描述");
   t_特殊羁绊 = label("Text_特殊羁绊");
   t_阵营羁绊 = label("Text_阵营羁绊");
-
-  const host::Object& roles = p_详细信息->At("Image_Role");
-  t_统帅 = &roles.At("I_统帅");
-  t_乐师 = &roles.At("I_乐师");
-  t_护卫 = &roles.At("I_护卫");
-  t_特殊 = &roles.At("I_特殊");
-  t_猛将 = &roles.At("I_猛将");
-  t_神射 = &roles.At("I_神射");
-  t_谋士 = &roles.At("I_谋士");
-  t_道具 = &roles.At("I_道具");
+  FindRoleImages(p_详细信息->At("Image_Role"), "I_");
 }
 
 void PlayState_MainPlay::ShowHeldCard() {
@@ -83,22 +74,4 @@ void PlayState_MainPlay::SetCardInfoPanel(const CardData& cardData) {
   t_特殊羁绊->text = cardData.T_特殊羁绊;
   t_阵营羁绊->text = cardData.T_阵营羁绊;
   SetCardRoleImage(cardData.Role);
-}
-
-void PlayState_MainPlay::SetCardRoleImage(CardType_Role role) {
-  using enum CardType_Role;
-  const std::pair<CardType_Role, host::Object*> icons[] = {
-      {统帅, t_统帅}, {乐师, t_乐师}, {护卫, t_护卫}, {特殊, t_特殊},
-      {猛将, t_猛将}, {神射, t_神射}, {谋士, t_谋士}, {道具, t_道具}};
-
-  InitializeRoleImage();
-  for (const auto& [shown_for, icon] : icons) {
-    if (shown_for == role) icon->SetActive(true);
-  }
-}
-
-void PlayState_MainPlay::InitializeRoleImage() {
-  for (host::Object* icon : {t_统帅, t_乐师, t_护卫, t_特殊, t_猛将, t_神射, t_谋士, t_道具}) {
-    icon->SetActive(false);
-  }
 }

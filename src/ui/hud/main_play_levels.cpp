@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kLevelsPerPage = kFirstLevelOfSecondEra - 1;
-
 // Among an icon's children.
 constexpr std::size_t kSelectedMarker = 0;
 constexpr std::size_t kCompletedMarker = 2;
@@ -45,15 +43,15 @@ void PlayState_MainPlay::RestLevelIconList() {
 
 void PlayState_MainPlay::Set() {
   const int level = CurrentLevel();
-  LevelList_1_8->SetActive(level <= kLevelsPerPage);
-  LevelList_9_16->SetActive(level > kLevelsPerPage);
-  if (level == kLevelsPerPage + 1) SetLevelSelectCoin(LevelList_9_16->child(0), true);
+  LevelList_1_8->SetActive(level <= kLevelsPerEra);
+  LevelList_9_16->SetActive(level > kLevelsPerEra);
+  if (level == kFirstLevelOfSecondEra) SetLevelSelectCoin(LevelList_9_16->child(0), true);
 }
 
 void PlayState_MainPlay::Com(int gameLevel) {
-  const bool first_page = gameLevel <= kLevelsPerPage;
+  const bool first_page = gameLevel <= kLevelsPerEra;
   const host::Object& page = first_page ? *LevelList_1_8 : *LevelList_9_16;
-  const int index = gameLevel - 1 - (first_page ? 0 : kLevelsPerPage);
+  const int index = gameLevel - 1 - (first_page ? 0 : kLevelsPerEra);
 
   if (host::Object* completed = IconAt(page, index)) {
     SetLevelCompleteCoin(*completed, true);

@@ -1,10 +1,11 @@
-#include <algorithm>
 #include <ranges>
+#include <vector>
 
 #include "battle/board/placement_manager.h"
 #include "battle/flow/game_play_manager.h"
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
+#include "core/paths.h"
 #include "core/resource_manager.h"
 #include "host/log.h"
 #include "host/random.h"
@@ -15,30 +16,10 @@
 
 namespace {
 
-struct IdRange {
-  int first;
-  int end;
-};
-
-constexpr IdRange kSoldierIds{10001, 10006};
-constexpr IdRange kHeroIds{10006, 10026};
-constexpr IdRange kPropIds{10026, 10033};
-
 // Keeps a card table with nothing to offer from stalling the game; the row then comes out short.
 constexpr int kRollsPerOffer = 200;
 
 constexpr host::Color kFullStoreGrey = host::Color::Hex(0xaeaeae);
-
-IdRange IdsFor(int roll, const shop::Tier& tier) {
-  if (roll < tier.hero_rolls) return kHeroIds;
-  return roll < tier.hero_rolls + tier.soldier_rolls ? kSoldierIds : kPropIds;
-}
-
-bool IsOnSale(const CardData& card, int storeLevel) {
-  if (card.Camp == CardType_Camp::敌人) return false;
-  const bool treasure = card.Name == "传国玉玺" || card.Name == "太平要术";
-  return !treasure || storeLevel >= kMaxStoreLevel;
-}
 
 int Coins() { return PlacementManager::Instance()->CurrentCion; }
 
@@ -48,8 +29,7 @@ void PlayState_MainPlay::InitializeShop() {
   _readyPanel = &Panel().At("P_Ready");
   const host::Object& store = _readyPanel->At("P_商店");
   _cardListTransform = &store.At("CardList/List");
-  _cardInfo =
-      ResourceManager::Instance()->LoadResourceSync<host::Template>("Prefabs/UI/Play/CardInfo");
+  _cardInfo = ResourceManager::Instance()->LoadResourceSync<host::Template>(template_path::kOffer);
   _coinText = &store.At<host::Label>("Text/T_当前金币/Image/Text");
   _heroCount = &store.At<host::Label>("Text/Text_HeroCount");
   _sOData_Card = DataManager::Instance()->SOData_Card;
@@ -91,10 +71,10 @@ const CardData* PlayState_MainPlay::RollOffer(int storeLevel) {
   host::Random& random = host::random::Rules();
   for (int attempt = 0; attempt < kRollsPerOffer; ++attempt) {
     x = random.Int(0, shop::kRolls);
-    const IdRange ids = IdsFor(x, shop::TierOf(storeLevel));
+    const shop::IdRange ids = shop::TierOf(storeLevel).IdsFor(x);
     randomId = random.Int(ids.first, ids.end);
     const CardData* card = _sOData_Card->FindById(randomId);
-    if (card && IsOnSale(*card, storeLevel)) return card;
+    if (card && shop::IsOnSale(*card, storeLevel)) return card;
   }
   return nullptr;
 }

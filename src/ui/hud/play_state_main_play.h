@@ -11,9 +11,10 @@
 #include "host/image.h"
 #include "host/label.h"
 #include "host/library.h"
+#include "ui/role_icons.h"
 #include "ui/ui_base_state.h"
 
-class PlayState_MainPlay : public UIBaseState {
+class PlayState_MainPlay : public UIBaseState, private RoleIcons {
  public:
   void InitializeState() override;
   void Enter() override;
@@ -80,8 +81,6 @@ class PlayState_MainPlay : public UIBaseState {
   void InitializeDetails();
   void ShowHeldCard();
   void SetCardInfoPanel(const CardData& cardData);
-  void SetCardRoleImage(CardType_Role role);
-  void InitializeRoleImage();
 
   host::Object* p_详细信息 = nullptr;
   host::Handle<SOData_Card> sOData_Card;
@@ -100,14 +99,6 @@ class PlayState_MainPlay : public UIBaseState {
   host::Label* t_技能描述 = nullptr;
   host::Label* t_特殊羁绊 = nullptr;
   host::Label* t_阵营羁绊 = nullptr;
-  host::Object* t_统帅 = nullptr;
-  host::Object* t_乐师 = nullptr;
-  host::Object* t_护卫 = nullptr;
-  host::Object* t_特殊 = nullptr;
-  host::Object* t_猛将 = nullptr;
-  host::Object* t_神射 = nullptr;
-  host::Object* t_谋士 = nullptr;
-  host::Object* t_道具 = nullptr;
 
   // The level progress: main_play_levels.cpp.
   void InitializeLevelIcons();

@@ -12,6 +12,16 @@ namespace shop {
 inline constexpr int kRefreshPrice = 1;
 inline constexpr int kAdvertReward = 4;
 
+// Card ids from `first` up to, but without, `end`.
+struct IdRange {
+  int first;
+  int end;
+};
+
+inline constexpr IdRange kSoldierIds{10001, 10006};
+inline constexpr IdRange kHeroIds{10006, 10026};
+inline constexpr IdRange kPropIds{10026, 10033};
+
 // An offer's kind is decided by a roll from 0 to 9: heroes first, then soldiers, the rest props.
 inline constexpr int kRolls = 10;
 
@@ -20,6 +30,11 @@ struct Tier {
   int hero_rolls;
   int soldier_rolls;
   int upgrade_price;
+
+  constexpr IdRange IdsFor(int roll) const {
+    if (roll < hero_rolls) return kHeroIds;
+    return roll < hero_rolls + soldier_rolls ? kSoldierIds : kPropIds;
+  }
 };
 
 // From store level 1 up.
@@ -31,6 +46,12 @@ static_assert(kTiers.size() == kMaxStoreLevel);
 constexpr const Tier& TierOf(int store_level) {
   const bool exists = store_level >= 1 && store_level <= kMaxStoreLevel;
   return kTiers[exists ? static_cast<std::size_t>(store_level - 1) : 0];
+}
+
+inline bool IsOnSale(const CardData& card, int store_level) {
+  if (card.Camp == CardType_Camp::敌人) return false;
+  const bool treasure = card.Name == "传国玉玺" || card.Name == "太平要术";
+  return !treasure || store_level >= kMaxStoreLevel;
 }
 
 inline std::string UpgradeCaption(int price) { return host::Format("升级大营(花费{})", price); }

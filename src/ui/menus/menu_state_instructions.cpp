@@ -4,6 +4,7 @@
 
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
+#include "core/paths.h"
 #include "core/resource_manager.h"
 #include "host/image.h"
 #include "host/label.h"
@@ -23,26 +24,13 @@ void MenuState_Instructions::InitializeState() {
 void MenuState_Instructions::InitializeCardInstruction() {
   _soData_Card = DataManager::Instance()->SOData_Card;
   _cardOption =
-      ResourceManager::Instance()->LoadResourceSync<host::Template>("Prefabs/UI/Menu/CardOption");
+      ResourceManager::Instance()->LoadResourceSync<host::Template>(template_path::kCardOption);
   _cardOptionParent = &Panel().At("CardList/Info/List/ScrollView/Viewport/Content");
   _cardInfoPanel = &Panel().At("CardList/Info/Describe/CardInfoPanel");
-
-  const host::Object& tags = _cardInfoPanel->At("Iamge/bk/Image_角色");
-  t_统帅 = &tags.At("T_统帅");
-  t_乐师 = &tags.At("T_乐师");
-  t_护卫 = &tags.At("T_护卫");
-  t_特殊 = &tags.At("T_特殊");
-  t_猛将 = &tags.At("T_猛将");
-  t_神射 = &tags.At("T_神射");
-  t_谋士 = &tags.At("T_谋士");
-  t_道具 = &tags.At("T_道具");
+  FindRoleImages(_cardInfoPanel->At("Iamge/bk/Image_角色"), "T_");
 
   InitializeRoleImage();
   InitializeCardOptionList();
-}
-
-void MenuState_Instructions::InitializeRoleImage() {
-  for (host::Object* tag : RoleTags()) tag->SetActive(false);
 }
 
 void MenuState_Instructions::InitializeCardOptionList() {
@@ -87,12 +75,6 @@ void MenuState_Instructions::SetCardInfoPanel(const CardData& cardData) {
   label("Text/T技能附加效果") = cardData.SkillDescribe;
   label("Text/T阵营羁绊") = cardData.T_阵营羁绊;
   label("Text/T特殊羁绊") = cardData.T_特殊羁绊;
-}
-
-void MenuState_Instructions::SetCardRoleImage(CardType_Role role) {
-  // 霸王 has no tag, so none is shown for it.
-  const std::string wanted = host::Format("T_{}", host::NameOf(role));
-  for (host::Object* tag : RoleTags()) tag->SetActive(tag->name == wanted);
 }
 
 void MenuState_Instructions::DeactivateFirstChildren(const host::Object* parent) {
