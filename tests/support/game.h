@@ -49,7 +49,7 @@ class Game : public Session {
   void TapCell(Cell cell) { Tap(PointOf(cell)); }
   void DragHero(Cell from, Cell to) { Drag(PointOf(from), PointOf(to)); }
 
- private:
+ protected:
   enum class Start { Menu, Preparation };
 
   Game(const Options& options, Start start);

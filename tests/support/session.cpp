@@ -115,7 +115,7 @@ host::Object& Session::Widget(std::string_view path) {
   return *widget;
 }
 
-void Session::Click(std::string_view path) { Tap(host::ScreenBoxOf(Widget(path)).centre()); }
+void Session::Click(const host::Object& widget) { Tap(host::ScreenBoxOf(widget).centre()); }
 
 std::vector<std::string> Session::TextsOnScreen() {
   std::vector<std::string> texts;

@@ -73,7 +73,8 @@ class Session : public host::Referent {
 
   // The active widget at a path such as "Main/Button/Play". Throws when there is none.
   static host::Object& Widget(std::string_view path);
-  void Click(std::string_view path);
+  void Click(std::string_view path) { Click(Widget(path)); }
+  void Click(const host::Object& widget);
 
   // The texts that a player can see, from back to front.
   std::vector<std::string> TextsOnScreen();

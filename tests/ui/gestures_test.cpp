@@ -41,7 +41,7 @@ class Gestures : public testing::TestWithParam<Hand> {
     host::Object& offer = Game::Widget(kOffers).child(0);
     offer.SetActive(true);
     offer.Get<CardInformation>().InitializeCardData(Game::Row(card), 1);
-    game.Tap(host::ScreenBoxOf(offer).centre());
+    game.Click(offer);
   }
 
   void FillField() {

@@ -7,7 +7,7 @@
 #include "core/messages.h"
 #include "core/save_manager.h"
 #include "host/image.h"
-#include "ui/menu_session.h"
+#include "menu_view.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -88,6 +88,19 @@ TEST(MainMenu, TheOptionalButtonsAppearOnlyWithTheirSettings) {
   EXPECT_THAT(menu.TakeInfos(), testing::IsSupersetOf({"sl", "tz"}));
 }
 
+TEST(MainMenu, TheCoinBonusHoldsForEveryLaterBattle) {
+  Menu menu({.settings = {.debug = true}});
+  menu.Open("sl");
+
+  for (const char* visit : {"the first battle", "a later one"}) {
+    menu.Open("Play");
+    menu.Wait(1);
+    EXPECT_THAT(menu.TextsOnScreen(), Contains("X 20")) << visit;
+    VeskEGameManager::ChangeToMenuState::SendEventMessage();
+    menu.Step(3);
+  }
+}
+
 TEST(MenuMachine, BothFlagsMakeAMenuWhichAWinOnlyWarns) {
   Menu menu;
   menu.Rebuild([](host::Object& canvas) { canvas.Get<UIManager>()._isPlay = true; });
@@ -145,6 +158,16 @@ TEST(Settings, EachSliderSetsAndSavesItsOwnVolume) {
     EXPECT_FLOAT_EQ(Bar("SFXImage").Get<host::Image>().fill(), 0.03f);
     menu.Rebuild();
   }
+}
+
+TEST(Settings, AnAbsurdSavedVolumeShowsAsFullOrSilent) {
+  Menu menu;
+  AudioManager::Instance()->SetBGMVolume(1e30f);
+  AudioManager::Instance()->SetSFXVolume(-3);
+  menu.Rebuild();
+
+  EXPECT_EQ(Menu::Text(Bar("BGMImage"), "VolumeText"), "100");
+  EXPECT_EQ(Menu::Text(Bar("SFXImage"), "VolumeText"), "0");
 }
 
 TEST(Settings, LookingAtThemSavesNothing) {

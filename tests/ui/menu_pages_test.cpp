@@ -5,7 +5,7 @@
 #include "core/data_manager.h"
 #include "core/save_manager.h"
 #include "host/image.h"
-#include "ui/menu_session.h"
+#include "menu_view.h"
 
 namespace {
 

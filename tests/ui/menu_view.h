@@ -1,23 +1,19 @@
-// The real game, started and standing in its main menu.
+// What the player sees of the menu canvas, and the ways through its pages.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "content/content.h"
 #include "content/menu_canvas.h"
 #include "host/canvas.h"
 #include "host/label.h"
 #include "host/scene.h"
-#include "support/session.h"
+#include "support/game.h"
 
-class Menu : public Session {
+class Menu : public Game {
  public:
-  explicit Menu(const Options& options = {}) : Session(content::BuildLibrary(), options) {
-    content::Launch();
-    Step(5);
-  }
+  explicit Menu(const Options& options = {}) : Game(options, Start::Menu) {}
 
   static host::Object& Canvas() { return Widget("Canvas_Menu(Clone)"); }
   static std::string Text(const host::Object& parent, std::string_view path) {
@@ -32,8 +28,6 @@ class Menu : public Session {
     return names;
   }
 
-  using Session::Click;
-  void Click(const host::Object& widget) { Tap(host::ScreenBoxOf(widget).centre()); }
   void Open(const std::string& page) { Click("Main/Button/" + page); }
   void Close(const std::string& page) { Click(page + "/Button/Button_Close"); }
 
