@@ -49,6 +49,10 @@ Window::Video::Video() {
 Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(glm::ivec2 size, bool fullscreen) {
+  // With no window manager to enlarge it, the window has to start at the desktop's size.
+  if (SDL_Rect desktop; fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0) {
+    size = {desktop.w, desktop.h};
+  }
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   const auto create = [&](Uint32 more_flags) {
