@@ -3,7 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
-#include <span>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -13,11 +13,15 @@ constexpr unsigned kLongestSide = 8192;
 bool IsVisible(const SDL_Color& pixel) { return pixel.a > 0; }
 
 // The mean of four pixels, in which a colour counts as much as it is seen.
-SDL_Color Mean(const SDL_Color& p, const SDL_Color& q, const SDL_Color& r, const SDL_Color& s) {
+inline SDL_Color Mean(SDL_Color p, SDL_Color q, SDL_Color r, SDL_Color s) {
   const int weight = p.a + q.a + r.a + s.a;
   if (weight == 0) return {};
 
   const auto mean = [&](Uint8 SDL_Color::*channel) {
+    // The usual case, without its costly division.
+    if (weight == 4 * SDL_ALPHA_OPAQUE) {
+      return static_cast<Uint8>((p.*channel + q.*channel + r.*channel + s.*channel + 2) / 4);
+    }
     const int sum = p.*channel * p.a + q.*channel * q.a + r.*channel * r.a + s.*channel * s.a;
     return static_cast<Uint8>((sum + weight / 2) / weight);
   };
@@ -25,13 +29,10 @@ SDL_Color Mean(const SDL_Color& p, const SDL_Color& q, const SDL_Color& r, const
           static_cast<Uint8>((weight + 2) / 4)};
 }
 
-template <class PixelAt>
-std::vector<SDL_Color> Generate(glm::ivec2 size, PixelAt pixel_at) {
-  std::vector<SDL_Color> pixels(static_cast<std::size_t>(size.x) * size.y);
-  auto next = pixels.begin();
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) *next++ = pixel_at(x, y);
-  }
+// Room for a bitmap's pixels, which are then appended.
+std::vector<SDL_Color> Reserved(glm::ivec2 size) {
+  std::vector<SDL_Color> pixels;
+  pixels.reserve(static_cast<std::size_t>(size.x) * size.y);
   return pixels;
 }
 
@@ -44,7 +45,7 @@ Bitmap Bitmap::ReadPng(const std::filesystem::path& file) {
   if (std::max(png.width, png.height) > kLongestSide) throw std::runtime_error("too large");
 
   Bitmap bitmap{.canvas = {png.width, png.height}, .size = {png.width, png.height}};
-  bitmap.pixels.resize(static_cast<std::size_t>(png.width) * png.height);
+  bitmap.pixels.assign(static_cast<std::size_t>(png.width) * png.height, {});
   png.format = PNG_FORMAT_RGBA;
   if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) {
     throw std::runtime_error(png.message);
@@ -56,7 +57,7 @@ void Bitmap::Trim() {
   glm::ivec2 from = size;
   glm::ivec2 to(0);
   for (int y = 0; y < size.y; ++y) {
-    const std::span row(&At(0, y), size.x);
+    const std::span row = Row(y);
     const auto first = std::ranges::find_if(row, IsVisible);
     if (first == row.end()) continue;
     const auto last = std::find_if(row.rbegin(), row.rend(), IsVisible).base();
@@ -67,7 +68,12 @@ void Bitmap::Trim() {
   const glm::ivec2 kept = glm::max(glm::min(to, size) - from, 0);
   if (kept == size) return;
 
-  pixels = Generate(kept, [&](int x, int y) { return At(from.x + x, from.y + y); });
+  std::vector<SDL_Color> trimmed = Reserved(kept);
+  for (int y = 0; y < kept.y; ++y) {
+    const std::span row = Row(from.y + y).subspan(from.x, kept.x);
+    trimmed.insert(trimmed.end(), row.begin(), row.end());
+  }
+  pixels = std::move(trimmed);
   corner += from;
   size = kept;
 }
@@ -77,31 +83,43 @@ Bitmap Bitmap::Halved() const {
   const glm::ivec2 before = glm::greaterThan(corner, host::Vec2(0));
   const glm::ivec2 after = glm::lessThan(corner + host::Vec2(size), canvas);
   const glm::ivec2 half = (size + before + after * 2 + 1) / 2;
-  return {canvas / 2.f, (corner - host::Vec2(before)) / 2.f, half,
-          Generate(half, [&](int x, int y) {
-            const int left = x * 2 - before.x;
-            const int top = y * 2 - before.y;
-            return Mean(At(left, top), At(left + 1, top), At(left, top + 1), At(left + 1, top + 1));
-          })};
+  Bitmap halved{canvas / 2.f, (corner - host::Vec2(before)) / 2.f, half, Reserved(half)};
+  for (int y = 0; y < half.y; ++y) {
+    const std::span upper = Row(y * 2 - before.y);
+    const std::span lower = Row(y * 2 - before.y + 1);
+    for (int x = 0; x < half.x; ++x) {
+      const int left = std::clamp(x * 2 - before.x, 0, size.x - 1);
+      const int right = std::min(x * 2 - before.x + 1, size.x - 1);
+      halved.pixels.push_back(Mean(upper[left], upper[right], lower[left], lower[right]));
+    }
+  }
+  return halved;
 }
 
 Bitmap Bitmap::Padded() const {
-  return {canvas, corner - 1.f, size + 2,
-          Generate(size + 2, [this](int x, int y) { return At(x - 1, y - 1); })};
+  Bitmap padded{canvas, corner - 1.f, size + 2, Reserved(size + 2)};
+  for (int y = -1; y <= size.y; ++y) {
+    const std::span row = Row(y);
+    padded.pixels.push_back(row.front());
+    padded.pixels.insert(padded.pixels.end(), row.begin(), row.end());
+    padded.pixels.push_back(row.back());
+  }
+  return padded;
 }
 
 void Bitmap::Bleed() {
   auto pixel = pixels.begin();
   for (int y = 0; y < size.y; ++y) {
+    const std::span above = Row(y - 1);
+    const std::span row = Row(y);
+    const std::span below = Row(y + 1);
     for (int x = 0; x < size.x; ++x, ++pixel) {
       if (IsVisible(*pixel)) continue;
-      const auto mean_around = [&](int across, int down) {
-        return Mean(At(x + across, y + down), At(x - down, y + across), At(x - across, y - down),
-                    At(x + down, y - across));
-      };
-      const SDL_Color beside = mean_around(1, 0);
-      *pixel = IsVisible(beside) ? beside : mean_around(1, 1);
-      pixel->a = 0;
+      const int left = std::max(x - 1, 0);
+      const int right = std::min(x + 1, size.x - 1);
+      SDL_Color mean = Mean(above[x], below[x], row[left], row[right]);
+      if (!IsVisible(mean)) mean = Mean(above[left], above[right], below[left], below[right]);
+      *pixel = {mean.r, mean.g, mean.b, 0};
     }
   }
 }
@@ -110,9 +128,9 @@ bool Bitmap::IsOpaque() const {
   return std::ranges::all_of(pixels, [](SDL_Color pixel) { return pixel.a == SDL_ALPHA_OPAQUE; });
 }
 
-const SDL_Color& Bitmap::At(int x, int y) const {
+std::span<const SDL_Color> Bitmap::Row(int y) const {
   const std::size_t row = std::clamp(y, 0, size.y - 1);
-  return pixels[row * size.x + std::clamp(x, 0, size.x - 1)];
+  return std::span(pixels).subspan(row * size.x, size.x);
 }
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "desktop/sdl.h"
@@ -33,8 +34,8 @@ struct Bitmap {
 
   int BytesPerRow() const { return size.x * static_cast<int>(sizeof(SDL_Color)); }
 
-  // Beyond the edge, the nearest pixel.
-  const SDL_Color& At(int x, int y) const;
+  // Beyond the edge, the nearest row.
+  std::span<const SDL_Color> Row(int y) const;
 
   host::Vec2 canvas{0};
   host::Vec2 corner{0};  // Where on the canvas the pixels begin.

@@ -30,9 +30,7 @@ class Decoder {
       if (is_new) entry->second = std::async(std::launch::deferred, decode_, file);
     }
     std::vector<Job> jobs;
-    for (const auto& [file, job] : jobs_) {
-      if (job.valid()) jobs.push_back(job);
-    }
+    for (const auto& [file, job] : jobs_) jobs.push_back(job);
     worker_ = std::jthread([jobs = std::move(jobs)](const std::stop_token& stop) {
       for (const Job& job : jobs) {
         if (!stop.stop_requested()) job.wait();
@@ -40,15 +38,14 @@ class Decoder {
     });
   }
 
-  // The file is not preloaded again.
-  void Release(const Path& file) { jobs_[file] = {}; }
+  void Release(const Path& file) { jobs_.erase(file); }
 
   // Null for a missing or malformed file, which is reported once.
   std::shared_ptr<Asset> Get(const Path& file) {
     if (faulty_.contains(file)) return nullptr;
     try {
       const auto job = jobs_.find(file);
-      return job != jobs_.end() && job->second.valid() ? job->second.get() : decode_(file);
+      return job != jobs_.end() ? job->second.get() : decode_(file);
     } catch (const std::exception& error) {
       faulty_.insert(file);
       ReportAsset(file, error.what());

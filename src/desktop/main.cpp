@@ -3,18 +3,14 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <optional>
 
 #include "content/content.h"
-#include "core/paths.h"
 #include "desktop/input.h"
-#include "desktop/mixer.h"
 #include "desktop/options.h"
 #include "desktop/platform.h"
-#include "desktop/renderer.h"
+#include "desktop/stage.h"
 #include "desktop/terminal.h"
 #include "host/engine.h"
-#include "host/scene.h"
 
 namespace desktop {
 namespace {
@@ -43,25 +39,11 @@ bool ForwardEvents(const Window& window, Input& input, host::Engine& engine) {
 void RunInWindow(host::Engine& engine, Pictures& pictures, const Options& options) {
   Window window(options.size, options.fullscreen);
   if (const auto icon = pictures.Get("Art/UI/icon")) window.SetIcon(*icon);
-  Renderer renderer(window, pictures);
-  std::optional<Mixer> mixer;
+  Stage stage(window, pictures);
   Input input;
 
   while (!engine.quit_requested()) {
-    renderer.Draw(engine.Draw());
-    window.Present();
-
-    // A sound card can be slow to open, so the first picture does not wait for it.
-    if (!mixer) {
-      host::log::Info("the first picture is shown");
-      mixer.emplace(options.settings.asset_dir);
-    }
-    const std::vector<host::SoundCommand> sounds = engine.TakeSounds();
-    mixer->Play(sounds);
-    for (const host::SoundCommand& sound : sounds) {
-      if (sound.clip) host::log::Info("playing {} at volume {:.1f}", sound.clip.path, sound.gain);
-    }
-
+    stage.Show(engine);
     const float seconds = window.AwaitNextFrame();
     if (!ForwardEvents(window, input, engine)) return;
     engine.Step(seconds);
@@ -81,9 +63,6 @@ void Play(const Options& options) {
   host::Engine engine(options.settings, std::move(library), &platform);
   const LogPrinter printer(options.verbose);
   host::log::Info("seed {}", options.settings.seed);
-  host::scenes::OnLoaded().Add(printer, [&pictures](const std::string& name) {
-    if (name == kPlayScene) pictures.PreloadBattle();
-  });
 
   // The first screen is built now, so that its pictures are decoded while the window opens.
   content::Launch(scene);

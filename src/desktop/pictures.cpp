@@ -9,20 +9,21 @@
 namespace desktop {
 namespace {
 
-constexpr float kSmallestBackdrop = 2'000'000;  // In pixels.
-
-constexpr std::string_view kBattleFolders[] = {"Art/HUD", "Art/Units", "Art/Props", "Art/World",
+// Portraits and props are left out: they would fill much memory, and only ever come a few at once.
+constexpr std::string_view kBattleFolders[] = {"Art/HUD", "Art/World", "Art/Units/Skins",
                                                "Art/Effects"};
+
+// Effects grow and shrink, so they are asked for again. All else lives on as a texture alone.
+constexpr std::string_view kKeptFolder = "Art/Effects";
 
 std::shared_ptr<const Bitmap> Decode(const std::filesystem::path& file) {
   const auto bitmap = std::make_shared<Bitmap>(Bitmap::ReadPng(file));
   bitmap->Trim();
+  bitmap->Bleed();
   return bitmap;
 }
 
 }  // namespace
-
-bool IsBackdrop(host::Vec2 canvas) { return canvas.x * canvas.y >= kSmallestBackdrop; }
 
 Pictures::Pictures(std::filesystem::path asset_dir)
     : asset_dir_(std::move(asset_dir)), decoder_(Decode) {}
@@ -47,8 +48,7 @@ void Pictures::PreloadBattle() {
 std::shared_ptr<const Bitmap> Pictures::Get(std::string_view sprite) {
   const std::filesystem::path file = FileOf(sprite);
   std::shared_ptr<const Bitmap> bitmap = decoder_.Get(file);
-  // Too large to keep for the rare case that it is needed at another size.
-  if (bitmap && IsBackdrop(bitmap->canvas)) decoder_.Release(file);
+  if (!sprite.starts_with(kKeptFolder)) decoder_.Release(file);
   return bitmap;
 }
 

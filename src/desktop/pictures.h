@@ -11,9 +11,6 @@
 
 namespace desktop {
 
-// A picture that fills much of the screen.
-bool IsBackdrop(host::Vec2 canvas);
-
 class Pictures {
  public:
   explicit Pictures(std::filesystem::path asset_dir);
@@ -24,7 +21,7 @@ class Pictures {
   void Preload(const host::DrawList& list);
   void PreloadBattle();
 
-  // Trimmed. Null for a missing or malformed file, which is reported once.
+  // Trimmed and bled. Null for a missing or malformed file, which is reported once.
   std::shared_ptr<const Bitmap> Get(std::string_view sprite);
 
  private:

@@ -36,6 +36,13 @@ Box PartOf(const Box& whole, const Box& shares) {
           shares.width * whole.width, shares.height * whole.height};
 }
 
+SDL_Rect InPixels(const Box& box, const Viewport& viewport) {
+  const Vec2 corner(box.x, box.y);
+  const glm::ivec2 from = glm::round(viewport.ToWindow(corner));
+  const glm::ivec2 to = glm::round(viewport.ToWindow(corner + box.size()));
+  return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
 }  // namespace
 
 Renderer::Renderer(Window& window, Pictures& pictures)
@@ -48,15 +55,15 @@ void Renderer::Draw(const host::DrawList& list) {
   viewport_ = window_.InPixels();
   font_.ForgetIfCrowded();
 
-  SDL_SetRenderDrawColor(window_.renderer(), kInk.r, kInk.g, kInk.b, kInk.a);
-  SDL_RenderClear(window_.renderer());
-  clip_ = {};
+  batches_.clear();
+  triangles_.clear();
   for (const host::DrawItem& item : list) {
     if (item.clip.width <= 0 || item.clip.height <= 0) continue;
-    ClipTo(item.clip);
+    clip_ = item.clip;
     std::visit([this](const auto& shape) { Add(shape); }, item.shape);
   }
-  Flush();
+  // Only now: a new picture that joins a texture would have to wait for all that is drawn from it.
+  Submit();
 }
 
 void Renderer::Add(const host::SpriteDraw& sprite) {
@@ -127,29 +134,25 @@ void Renderer::AddQuad(const Affine& place, const Box& on_texture, const host::C
 }
 
 void Renderer::Use(SDL_Texture* texture, SDL_BlendMode blend) {
-  if (texture == texture_ && blend == blend_) return;
-  Flush();
-  texture_ = texture;
-  blend_ = blend;
+  const Batch::State state{texture, blend, clip_};
+  if (batches_.empty() || batches_.back().state != state) {
+    batches_.push_back({state, triangles_.size()});
+  }
 }
 
-void Renderer::ClipTo(const Box& clip) {
-  if (clip == clip_) return;
-  Flush();
-  clip_ = clip;
-  const Vec2 corner(clip.x, clip.y);
-  const glm::ivec2 from = glm::round(viewport_.ToWindow(corner));
-  const glm::ivec2 to = glm::round(viewport_.ToWindow(corner + clip.size()));
-  const SDL_Rect pixels{from.x, from.y, to.x - from.x, to.y - from.y};
-  SDL_RenderSetClipRect(window_.renderer(), &pixels);
-}
-
-void Renderer::Flush() {
-  if (triangles_.empty()) return;
-  SDL_SetTextureBlendMode(texture_, blend_);
-  SDL_RenderGeometry(window_.renderer(), texture_, triangles_.data(),
-                     static_cast<int>(triangles_.size()), nullptr, 0);
-  triangles_.clear();
+void Renderer::Submit() const {
+  SDL_Renderer* renderer = window_.renderer();
+  SDL_SetRenderDrawColor(renderer, kInk.r, kInk.g, kInk.b, kInk.a);
+  SDL_RenderClear(renderer);
+  for (std::size_t i = 0; i < batches_.size(); ++i) {
+    const auto& [state, first] = batches_[i];
+    const std::size_t end = i + 1 < batches_.size() ? batches_[i + 1].first : triangles_.size();
+    const SDL_Rect clip = InPixels(state.clip, viewport_);
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetTextureBlendMode(state.texture, state.blend);
+    SDL_RenderGeometry(renderer, state.texture, triangles_.data() + first,
+                       static_cast<int>(end - first), nullptr, 0);
+  }
 }
 
 }  // namespace desktop

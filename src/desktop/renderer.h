@@ -19,6 +19,20 @@ class Renderer {
   void Draw(const host::DrawList& list);
 
  private:
+  // A run of triangles that one call can draw.
+  struct Batch {
+    struct State {
+      SDL_Texture* texture;
+      SDL_BlendMode blend;
+      host::Box clip;
+
+      bool operator==(const State&) const = default;
+    };
+
+    State state;
+    std::size_t first;  // Its vertices end where the next batch begins.
+  };
+
   void Add(const host::SpriteDraw& sprite);
   void Add(const host::TextDraw& text);
   void Add(const host::MeshDraw& mesh);
@@ -26,20 +40,18 @@ class Renderer {
   // `place` takes the unit square to pixels.
   void AddQuad(const host::Affine& place, const host::Box& on_texture, const host::Color& color);
 
-  // Each of these first draws what has been gathered, if that needs the old state.
+  // For the triangles that are added next.
   void Use(SDL_Texture* texture, SDL_BlendMode blend);
-  void ClipTo(const host::Box& clip);
 
-  void Flush();
+  void Submit() const;
 
   Window& window_;
   Viewport viewport_;
   Sprites sprites_;
   Font font_;
 
-  SDL_Texture* texture_ = nullptr;
-  SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
   host::Box clip_;
+  std::vector<Batch> batches_;
   std::vector<SDL_Vertex> triangles_;
 };
 

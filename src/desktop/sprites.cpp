@@ -10,6 +10,9 @@ namespace {
 constexpr float kMostTexelsPerPixel = 2.3f;
 constexpr float kMostTexelsPerBackdropPixel = 1.95f;
 
+// A picture that fills much of the screen.
+bool IsBackdrop(host::Vec2 canvas) { return canvas.x * canvas.y >= 2'000'000; }
+
 }  // namespace
 
 Sprites::Sprites(SDL_Renderer* renderer, Pictures& pictures)
@@ -40,8 +43,9 @@ const Patch& Sprites::Load(std::string_view name, host::Vec2 shown) {
 
   const std::size_t halvings = sprite.HalvingsFor(shown);
   if (!whole || whole->pixels.empty()) return sprite.copies[halvings].emplace();
+  if (halvings == 0) return sprite.copies[halvings].emplace(atlas_.Add(*whole));
 
-  Bitmap copy = halvings == 0 ? *whole : whole->Halved();
+  Bitmap copy = whole->Halved();
   for (std::size_t done = 1; done < halvings; ++done) copy = copy.Halved();
   copy.Bleed();
   return sprite.copies[halvings].emplace(atlas_.Add(copy));

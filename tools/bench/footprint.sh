@@ -16,7 +16,7 @@ now() { echo "${EPOCHREALTIME/[.,]/}"; }
 start() {
   local began
   began=$(now)
-  peak timeout --preserve-status 2 "${@:3}" 2>&1 | {
+  peak timeout --foreground --preserve-status 2 "${@:3}" 2>&1 | {
     grep -q "$2"
     echo $((($(now) - began) / 1000)) >>"$scratch/$1"
     cat >/dev/null
@@ -26,8 +26,7 @@ start() {
 
 for ((run = 0; run < runs; ++run)); do
   start "bare window" shown "$bin/bare_window"
-  # The music begins once the menu is on the screen.
-  start "main menu" "playing Sound/BGM" "$bin/fenghuo" --verbose --data-dir "$scratch/saves"
+  start "main menu" "first picture" "$bin/fenghuo" --verbose --data-dir "$scratch/saves"
 done
 for name in "bare window" "main menu"; do
   median=$(sort -n "$scratch/$name" | sed -n "$((runs / 2 + 1))p")

@@ -1,16 +1,15 @@
 // Times the frames of the heaviest fight, with and without drawing, beside what SDL alone needs.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <optional>
-#include <thread>
 
 #include "bench/heaviest_fight.h"
-#include "desktop/mixer.h"
-#include "desktop/renderer.h"
+#include "desktop/stage.h"
 #include "host/random.h"
 
 namespace bench {
@@ -39,32 +38,18 @@ void InWindow(benchmark::State& state) {
   Benchmark(state, *window);
 }
 
-// The picture and the sound of a run, as the game's own frame loop makes them.
-class Stage {
- public:
-  // Shows the menu, and gets ready for a battle.
-  Stage(desktop::Window& window, host::Engine& engine)
-      : window_(window),
-        engine_(engine),
-        pictures_(host::InstalledAssetDir()),
-        renderer_(window, pictures_),
-        mixer_(host::InstalledAssetDir()) {
-    Show();
-    pictures_.PreloadBattle();
-  }
+// The fight with its picture and sound. The menu has been shown first, as for a player.
+struct StagedFight {
+  explicit StagedFight(desktop::Window& window) : stage(window, pictures) { Show(); }
 
-  void Show() {
-    renderer_.Draw(engine_.Draw());
-    window_.Present();
-    mixer_.Play(engine_.TakeSounds());
+  void Begin(std::string_view weather) {
+    fight.Begin(weather, [this] { Show(); });
   }
+  void Show() { stage.Show(fight.engine()); }
 
- private:
-  desktop::Window& window_;
-  host::Engine& engine_;
-  desktop::Pictures pictures_;
-  desktop::Renderer renderer_;
-  desktop::Mixer mixer_;
+  HeaviestFight fight;
+  desktop::Pictures pictures{host::InstalledAssetDir()};
+  desktop::Stage stage;
 };
 
 void FightFrame(benchmark::State& state) {
@@ -79,15 +64,14 @@ void FightFrame(benchmark::State& state) {
 
 // No effect or text of the fight has been drawn before, so the worst frame is a cold one.
 void DrawnFightFrame(benchmark::State& state, desktop::Window& window) {
-  HeaviestFight fight;
-  Stage stage(window, fight.engine());
-  fight.Begin(kWeathers[state.range()], [&stage] { stage.Show(); });
+  StagedFight staged(window);
+  staged.Begin(kWeathers[state.range()]);
 
   double worst = 0;
   for ([[maybe_unused]] auto frame : state) {
     const Clock::time_point start = Clock::now();
-    fight.Step();
-    stage.Show();
+    staged.fight.Step();
+    staged.Show();
     worst = std::max(worst, MillisecondsSince(start));
   }
   state.counters["worst_ms"] = worst;
@@ -137,14 +121,13 @@ double ResidentMegabytes() {
 
 // Each restart comes ten seconds into the fight. Growth is counted once the caches have filled.
 void Restarts(benchmark::State& state, desktop::Window& window) {
-  HeaviestFight fight;
-  Stage stage(window, fight.engine());
+  StagedFight staged(window);
   std::size_t played = 0;
   const auto play = [&] {
-    fight.Begin(kWeathers[played++ % std::size(kWeathers)], [&stage] { stage.Show(); });
+    staged.Begin(kWeathers[played++ % std::size(kWeathers)]);
     for (int frame = 0; frame < 10 * 60; ++frame) {
-      fight.Step();
-      if (frame % 30 == 0) stage.Show();
+      staged.fight.Step();
+      if (frame % 30 == 0) staged.Show();
     }
   };
   while (played < 30) play();
