@@ -73,6 +73,14 @@ TEST_F(Audio, AnAbsurdSavedVolumeIsHeardAsFullOrSilent) {
   EXPECT_THAT(Levels(), ElementsAre(1, 0));
 }
 
+TEST_F(Audio, MusicLoopsAndEffectsDoNot) {
+  Launch();
+  Manager().PlayBGM("BGM", "曲");
+  EXPECT_TRUE(game->engine().TakeSounds().back().loop);
+  PlayUISound("单击");
+  EXPECT_FALSE(game->engine().TakeSounds().back().loop);
+}
+
 TEST_F(Audio, AnUnknownSoundOnlyWarns) {
   Launch();
   Manager().PlaySFX("UI", "刀");

@@ -38,6 +38,14 @@ void RecordingBridge::Call(std::string_view method, const std::vector<std::strin
                                     : fmt::format("{}({})", method, fmt::join(arguments, ", ")));
 }
 
+std::vector<std::string> ActiveChildren(const host::Object& parent) {
+  std::vector<std::string> names;
+  for (const host::Object* child : parent.children()) {
+    if (child->active()) names.push_back(child->name);
+  }
+  return names;
+}
+
 Session::Session(host::Library library, const Options& options)
     : frame_seconds_(options.frame_seconds),
       hand_(options.hand),

@@ -38,6 +38,9 @@ struct Hand {
   bool quick = false;   // The whole gesture falls within one frame.
 };
 
+// The names of the children that are switched on, in their order.
+std::vector<std::string> ActiveChildren(const host::Object& parent);
+
 class Session : public host::Referent {
  public:
   struct Options {

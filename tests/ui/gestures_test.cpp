@@ -252,6 +252,19 @@ TEST_P(Gestures, AHeroDroppedOnTheSellZoneIsRefunded) {
   }
 }
 
+TEST_P(Gestures, AHeroCarriedOverTheSellZoneAndBackIsKept) {
+  game.Place("关羽", {1, 1});
+
+  Hold({1, 1});
+  game.MoveTo(CentreOf(kSellZone));
+  game.MoveTo(Game::PointOf({2, 2}));
+  game.Release();
+  game.Step();
+
+  EXPECT_THAT(Army(), ElementsAre("关羽 1 (2,2)"));
+  EXPECT_EQ(Coins(), "X 15");
+}
+
 TEST_P(Gestures, ATapOnTheSellZoneSellsNobodyWhoWasLetGo) {
   game.Place("关羽", {1, 1});
   game.Drag(Game::PointOf({1, 1}), kSky);

@@ -6,6 +6,7 @@
 #include "core/data_manager.h"
 #include "core/messages.h"
 #include "host/controls.h"
+#include "host/image.h"
 #include "host/time.h"
 #include "hud_view.h"
 
@@ -49,6 +50,7 @@ TEST(Hud, TheFightStartsOnlyWithAHeroOnTheField) {
   game.Wait(kSlideSeconds);
   game.Click(kStart);
   EXPECT_TRUE(IsFighting());
+  EXPECT_THAT(game.TakeSounds(), Contains("交互").Times(1));
   EXPECT_FALSE(InView(kShop));
 }
 
@@ -73,6 +75,7 @@ TEST(Hud, EachLostWaveCostsAHeartAndTheLastBringsTheLosePanel) {
     LoseWave(game);
     ASSERT_TRUE(game.AwaitPreparation());
     EXPECT_EQ(Hearts(), hearts);
+    EXPECT_EQ(Population(), "人口(0/4)");
     EXPECT_EQ(Progress(), "*.......");
   }
 
@@ -98,6 +101,63 @@ TEST(Hud, ABondShowsItselfForAMomentAndAgainUnderThePointer) {
   game.MoveTo(CentreOf("P_羁绊/Tab"));
   game.Wait(3);
   EXPECT_TRUE(InView(kBonds));
+  game.MoveTo(CentreOf(kShop));
+  game.Wait(kSlideSeconds);
+  EXPECT_FALSE(InView(kBonds));
+}
+
+TEST(Hud, EachBondLightsItsOwnLabel) {
+  const std::pair<bool GamePlayManager::*, const char*> kLabels[] = {
+      {&GamePlayManager::IsPartner_三国鼎立, "T_三国鼎立"},
+      {&GamePlayManager::IsPartner_红颜劫, "T_红颜劫"},
+      {&GamePlayManager::IsPartner_江东双壁, "T_汉东双壁"},
+      {&GamePlayManager::IsPartner_宿命对决, "T_宿命对决"},
+      {&GamePlayManager::IsPartner_官渡双雄, "T_官渡双雄"},
+      {&GamePlayManager::IsPartner_桃园结义, "T_桃园结义"}};
+  Game game = Game::InPreparation();
+
+  for (const auto& [holds, label] : kLabels) {
+    Game::Battle().*holds = true;
+    game.Step();
+    EXPECT_THAT(ActiveChildren(Game::Widget("P_羁绊/Image/Text")), ElementsAre(label));
+    Game::Battle().*holds = false;
+  }
+}
+
+TEST(Hud, TheDetailsShowTheHeldHerosNumbersRoleAndExperience) {
+  Game game = Game::InPreparation();
+  CardData& card = game.Place("关羽", {0, 0}).Card();
+  card.Role = CardType_Role::护卫;
+  card.Health = 120;
+  card.Attack = 7;
+  card.AttackSpeed = 1.5f;
+  card.ActiveSkillCd = 6 * 0.8f;
+  card.ActiveSkillAttack = 30;
+  card.CurrentLevelExperience = 1;
+
+  for (const auto& [level, needed] : {std::pair{1, 1}, {2, 1}, {3, 3}}) {
+    card.CurrentLevel = level;
+    game.TapCell({0, 0});
+    EXPECT_EQ(TextAt("Text/Text_经验"), host::Format("距离升级所需经验：{}", needed));
+  }
+  game.Press(Game::PointOf({0, 0}));
+  game.Wait(kSlideSeconds);
+
+  EXPECT_THAT(game.TextsOnScreen(),
+              testing::IsSupersetOf({"生命值：120", "攻击力：7", "攻击速度：1.5",
+                                     "技能冷却时间：4.8", "技能伤害：30"}));
+  EXPECT_THAT(ActiveChildren(Game::Widget("Image_Role")), ElementsAre("I_护卫"));
+  EXPECT_EQ(Game::Widget("CharacterImage").Get<host::Image>().sprite, card.Icon);
+}
+
+TEST(Hud, TheHintTellsANewPlayerTheNextStep) {
+  Game game = Game::InPreparation();
+  EXPECT_THAT(TextAt("Hint/Text"), HasSubstr("卡牌"));
+  game.Place("关羽", {-2, 0});
+  EXPECT_THAT(TextAt("Hint/Text"), HasSubstr("不会出战"));
+  game.DragHero({-2, 0}, {0, 0});
+  game.Step();
+  EXPECT_THAT(TextAt("Hint/Text"), HasSubstr("开始战斗"));
 }
 
 TEST(Hud, NoWidgetTakesThePointerOverACell) {
@@ -206,6 +266,7 @@ TEST(EndPanels, EachPanelLeadsToAFreshBattleAndToTheMenu) {
 
     open(game);
     game.Click(panel + "/Button/Button_Restart");
+    EXPECT_THAT(game.TakeSounds(), Contains("选中"));
     game.Step(3);
     ASSERT_TRUE(game.AwaitPreparation());
     EXPECT_THAT(Game::Heroes(), IsEmpty());

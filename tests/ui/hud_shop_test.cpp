@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/data_manager.h"
+#include "host/image.h"
 #include "hud_view.h"
 #include "publisher/adss.h"
 
@@ -40,6 +41,7 @@ TEST_F(CardShop, EachStoreLevelHasItsOwnOdds) {
     double soldiers, props;
   } kOdds[] = {{1, 3, 0.6, 0.1}, {2, 4, 0.4, 0.1}, {3, 5, 0.2, 0.2}, {4, 6, 0.2, 0.2}};
   game.ClearField();
+  std::set<std::string> ever_seen;
 
   for (const auto& odds : kOdds) {
     SCOPED_TRACE(odds.level);
@@ -60,7 +62,20 @@ TEST_F(CardShop, EachStoreLevelHasItsOwnOdds) {
     EXPECT_NEAR(share[CardType_Camp::器], odds.props, 0.06);
     EXPECT_EQ(share[CardType_Camp::敌人], 0);
     EXPECT_EQ(seen.contains("传国玉玺") || seen.contains("太平要术"), odds.level == 4);
+    ever_seen.merge(seen);
   }
+  EXPECT_EQ(ever_seen.size(), 32u) << "5 soldiers, 20 heroes and 7 props";
+}
+
+TEST_F(CardShop, AnOfferShowsItsCard) {
+  const CardData& card = Game::Row(Offers().front());
+  const host::Object& offer = Game::Widget(kOffers).child(0);
+
+  EXPECT_EQ(offer.At<host::Image>("Icon").sprite, card.Icon);
+  EXPECT_EQ(offer.At<host::Label>("Text/T_阵营").text, host::NameOf(card.Camp));
+  EXPECT_EQ(offer.At<host::Label>("Text/T_职业").text, host::NameOf(card.Role));
+  EXPECT_EQ(offer.At<host::Label>("Text/T_价格").text, card.Camp == CardType_Camp::兵 ? "2" : "3");
+  EXPECT_THAT(ActiveChildren(offer.At("Image")), ElementsAre("Star"));
 }
 
 TEST_F(CardShop, ATableWithNothingToSellLeavesTheRowEmpty) {

@@ -19,14 +19,6 @@ host::Object& ListOf(const std::string& path) {
   return Menu::Widget(path + "/ScrollView/Viewport/Content");
 }
 
-Texts ActiveChildren(const host::Object& parent) {
-  Texts names;
-  for (const host::Object* child : parent.children()) {
-    if (child->active()) names.push_back(child->name);
-  }
-  return names;
-}
-
 Texts RoleTags() { return ActiveChildren(Menu::Widget("Iamge/bk/Image_角色")); }
 
 TEST(ShopPage, ANewPlayerCanBuyAnItemAndKeepsIt) {
