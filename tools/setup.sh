@@ -13,7 +13,7 @@ packages_to_check=(
   "${packages_to_play[@]}"
   clang-format-16 clang-tidy-16 libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev openssl
-  xvfb xdotool libx11-dev
+  xvfb xauth xdotool libx11-dev time
 )
 
 # install_missing PACKAGE...

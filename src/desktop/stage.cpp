@@ -1,5 +1,7 @@
 #include "desktop/stage.h"
 
+#include <utility>
+
 #include "core/paths.h"
 #include "host/log.h"
 #include "host/scene.h"
@@ -8,7 +10,8 @@ namespace desktop {
 
 void Stage::Show(host::Engine& engine) {
   const host::DrawList& picture = engine.Draw();
-  if (!renderer_ || scene_ != host::scenes::CurrentName()) ChangeScenery(picture);
+  const bool was_in_battle = std::exchange(in_battle_, host::scenes::CurrentName() == kPlayScene);
+  if (!renderer_ || in_battle_ != was_in_battle) ChangeScenery(picture);
   renderer_->Draw(picture);
   window_.Present();
 
@@ -21,13 +24,12 @@ void Stage::Show(host::Engine& engine) {
 }
 
 void Stage::ChangeScenery(const host::DrawList& first_picture) {
-  scene_ = host::scenes::CurrentName();
-  if (scene_ == kPlayScene) {
+  if (in_battle_) {
     pictures_.PreloadBattle();
   } else {
     pictures_.Preload(first_picture);
   }
-  // The last scene's textures go with its renderer, and make room for this one's.
+  // The menu and the battle share few pictures. The textures of one make room for the other's.
   renderer_.emplace(window_, pictures_);
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <span>
 
 #include "desktop/mixer.h"
 #include "desktop/renderer.h"
@@ -23,7 +23,7 @@ class Stage {
 
   Window& window_;
   Pictures& pictures_;
-  std::string scene_;
+  bool in_battle_ = false;
   std::optional<Renderer> renderer_;
   std::optional<Mixer> mixer_;
 };

@@ -1,6 +1,5 @@
 // Times the frames of the heaviest fight, with and without drawing, beside what SDL alone needs.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -108,11 +107,6 @@ void SpriteFloor(benchmark::State& state, desktop::Window& window) {
   }
 }
 
-double HeapMegabytes() {
-  const auto heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesInMegabyte;
-}
-
 double ResidentMegabytes() {
   double pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;  // The second figure.
@@ -132,11 +126,9 @@ void Restarts(benchmark::State& state, desktop::Window& window) {
   };
   while (played < 30) play();
 
-  const double heap = HeapMegabytes();
   const double resident = ResidentMegabytes();
   for ([[maybe_unused]] auto restart : state) play();
-  state.counters["heap_growth_MB"] = HeapMegabytes() - heap;
-  state.counters["resident_growth_MB"] = ResidentMegabytes() - resident;
+  state.counters["growth_MB"] = ResidentMegabytes() - resident;
 }
 
 constexpr int kLastWeather = std::size(kWeathers) - 1;
