@@ -13,6 +13,7 @@
 #include "battle/units/props.h"
 #include "content/battle/stage.h"
 #include "content/battle/unit_looks.h"
+#include "content/ui_kit.h"
 
 namespace content {
 namespace {
@@ -70,8 +71,7 @@ Object& AddBadges(Object& root, const CharacterData& unit) {
   ShowPicture(badge, "Art/World/level_badge", {18, 18});
   Object& level = badge.AddChild("Text");
   level.size = badge.size;
-  level.Add<host::Label>(
-      "", host::TextStyle{.size = 14, .color = host::Color::Hex(0x2b1d16), .bold = true});
+  level.Add<host::Label>("", host::TextStyle{.size = 14, .color = kit::kInk, .bold = true});
   return canvas;
 }
 
