@@ -7,6 +7,9 @@ namespace {
 
 constexpr int kPageSide = 1024;
 
+// Larger bitmaps would leave much of their shelves unused.
+constexpr std::size_t kMostSharedPixels = 256 * 256;
+
 // Shelves come in heights that are multiples of this, so that similar bitmaps share one.
 constexpr int kShelfStep = 16;
 
@@ -23,7 +26,8 @@ Patch Atlas::Add(const Bitmap& bitmap) {
   if (bitmap.pixels.empty()) return {};
 
   Patch patch{.on_canvas = BoxAt(bitmap.corner, bitmap.size), .canvas = bitmap.canvas};
-  if (std::max(bitmap.size.x, bitmap.size.y) > kPageSide / 2) {
+  if (bitmap.pixels.size() > kMostSharedPixels ||
+      std::max(bitmap.size.x, bitmap.size.y) > kPageSide / 2) {
     patch.texture = NewTexture(bitmap.size);
     patch.on_texture = {0, 0, 1, 1};
     patch.opaque = bitmap.IsOpaque();

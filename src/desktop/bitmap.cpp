@@ -79,8 +79,10 @@ void Bitmap::Trim() {
 }
 
 Bitmap Bitmap::Halved() const {
-  // Where the bitmap was trimmed, it grows by a pixel, so that it still ends in a transparent one.
-  const glm::ivec2 before = glm::greaterThan(corner, host::Vec2(0));
+  // Where the bitmap was trimmed, it grows a little, so that it still ends in a transparent pixel.
+  // It starts on an even pixel of the canvas, or it would be blurred at exactly half its size.
+  const glm::ivec2 start = corner;
+  const glm::ivec2 before = glm::min(2 - start % 2, start);
   const glm::ivec2 after = glm::lessThan(corner + host::Vec2(size), canvas);
   const glm::ivec2 half = (size + before + after * 2 + 1) / 2;
   Bitmap halved{canvas / 2.f, (corner - host::Vec2(before)) / 2.f, half, Reserved(half)};
@@ -89,7 +91,7 @@ Bitmap Bitmap::Halved() const {
     const std::span lower = Row(y * 2 - before.y + 1);
     for (int x = 0; x < half.x; ++x) {
       const int left = std::clamp(x * 2 - before.x, 0, size.x - 1);
-      const int right = std::min(x * 2 - before.x + 1, size.x - 1);
+      const int right = std::clamp(x * 2 - before.x + 1, 0, size.x - 1);
       halved.pixels.push_back(Mean(upper[left], upper[right], lower[left], lower[right]));
     }
   }

@@ -6,12 +6,11 @@ namespace desktop {
 namespace {
 
 // Filtering reads two texels each way, so a picture shimmers when many more fall on one pixel.
-// A backdrop stands still and is costly to read, so it takes the smaller copy as soon as that fits.
+// A large one is costly to keep and to read, so it takes the smaller copy as soon as that fits.
 constexpr float kMostTexelsPerPixel = 2.3f;
-constexpr float kMostTexelsPerBackdropPixel = 1.95f;
+constexpr float kMostTexelsPerPixelIfLarge = 1.95f;
 
-// A picture that fills much of the screen.
-bool IsBackdrop(host::Vec2 canvas) { return canvas.x * canvas.y >= 2'000'000; }
+bool IsLarge(host::Vec2 canvas) { return canvas.x * canvas.y >= 400'000; }
 
 }  // namespace
 
@@ -29,7 +28,7 @@ const Patch& Sprites::Find(std::string_view name, host::Vec2 shown) {
 }
 
 std::size_t Sprites::Sprite::HalvingsFor(host::Vec2 shown) const {
-  const float most = IsBackdrop(canvas) ? kMostTexelsPerBackdropPixel : kMostTexelsPerPixel;
+  const float most = IsLarge(canvas) ? kMostTexelsPerPixelIfLarge : kMostTexelsPerPixel;
   float texels = std::max(canvas.x / shown.x, canvas.y / shown.y);
   std::size_t halvings = 0;
   for (; texels > most && halvings + 1 < copies.size(); texels /= 2) ++halvings;
