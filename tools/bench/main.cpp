@@ -80,7 +80,7 @@ void DrawnFightFrame(benchmark::State& state, desktop::Window& window) {
 // A background and 1,600 small translucent sprites, by SDL alone.
 void SpriteFloor(benchmark::State& state, desktop::Window& window) {
   constexpr int kSprites = 1600;
-  constexpr int kSide = 32;
+  constexpr int kSide = 24;
   SDL_Renderer* renderer = window.renderer();
   const auto filled = [renderer](glm::ivec2 size, SDL_Color color, SDL_BlendMode blend) {
     const std::vector<SDL_Color> pixels(static_cast<std::size_t>(size.x) * size.y, color);
