@@ -10,6 +10,10 @@
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded. What its globals hold would otherwise be reported as leaked.
 extern "C" int dlclose(void* /*library*/) { return 0; }
+
+// The leak check now and then misjudges the bounds of the driver's thread-local storage, and
+// crashes on them. It finds that storage through the loader's allocations as well.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace desktop {
