@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "desktop/terminal.h"
 
@@ -25,6 +26,41 @@ FT_Library NewLibrary() {
   FT_Init_FreeType(&library);
   return library;
 }
+
+// A font file that is read piece by piece. Mapped, as FreeType would have it, a few hundred
+// scattered letters keep most of its megabytes in memory.
+class FontFile {
+ public:
+  // The stream deletes itself when FreeType closes it, which a failed opening does too.
+  static FT_Stream Open(const std::filesystem::path& path) {
+    return &(new FontFile(path))->stream_;
+  }
+
+ private:
+  explicit FontFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(path, ignored))
+      file_.open(path, std::ios::in | std::ios::binary);
+    stream_.size = std::max<std::streamoff>(file_.pubseekoff(0, std::ios::end), 0);
+    stream_.descriptor.pointer = this;
+    stream_.read = Read;
+    stream_.close = [](FT_Stream stream) { delete Of(stream); };
+  }
+
+  static FontFile* Of(FT_Stream stream) {
+    return static_cast<FontFile*>(stream->descriptor.pointer);
+  }
+
+  static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                            unsigned long count) {
+    std::filebuf& file = Of(stream)->file_;
+    file.pubseekpos(static_cast<std::streamoff>(offset));
+    return file.sgetn(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(count));
+  }
+
+  std::filebuf file_;
+  FT_StreamRec stream_{};
+};
 
 void Grow(FT_Glyph& shape, float pixels) {
   FT_Stroker stroker = nullptr;
@@ -78,7 +114,8 @@ void Font::ForgetIfCrowded() {
 
 Font::Face Font::Open(const std::filesystem::path& file) const {
   FT_Face face = nullptr;
-  if (FT_New_Face(library_.get(), file.c_str(), 0, &face) != 0) ReportAsset(file, "not a font");
+  const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = FontFile::Open(file)};
+  if (FT_Open_Face(library_.get(), &source, 0, &face) != 0) ReportAsset(file, "not a font");
   return Face(face);
 }
 

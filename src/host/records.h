@@ -46,7 +46,7 @@ class Fields {
   template <class T>
   void operator()(std::string_view key, std::optional<T>& value) {
     if (!Holds(key, value.has_value())) return;
-    if (!value) value.emplace();
+    if (!value) value = T();
     (*this)(key, *value);
   }
 
