@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <latch>
 
@@ -95,6 +98,28 @@ TEST_F(LookUp, OnlyAGoodReplyIsBelieved) {
   for (const auto& [answer, outcome] : cases) {
     EXPECT_THAT(Ask(Server(certificate_, answer).address()), HasSubstr(outcome));
   }
+}
+
+TEST_F(LookUp, AnOversizedReplyIsCutOffBeforeItIsAllSent) {
+  std::signal(SIGPIPE, SIG_IGN);  // The server writes on after the client has hung up.
+  constexpr std::size_t kOffered = std::size_t{256} << 20;  // Far more than sockets buffer.
+  std::atomic<std::size_t> sent = 0;
+  std::atomic<bool> done = false;
+  const Server flood(certificate_, [&](const httplib::Request&, httplib::Response& response) {
+    response.set_content_provider(
+        kOffered, "application/json",
+        [&](std::size_t /*offset*/, std::size_t length, httplib::DataSink& sink) {
+          const std::string block(std::min<std::size_t>(length, 65536), ' ');
+          if (!sink.write(block.data(), block.size())) return false;
+          sent += block.size();
+          return true;
+        },
+        [&](bool /*success*/) { done = true; });
+  });
+
+  EXPECT_THAT(Ask(flood.address()), HasSubstr("too large"));
+  ASSERT_TRUE(Eventually([&] { return done.load(); }));
+  EXPECT_LT(sent, kOffered);
 }
 
 TEST_F(LookUp, ACertificateMustBeTrustedAndNameTheServer) {
