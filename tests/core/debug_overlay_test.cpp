@@ -28,12 +28,13 @@ TEST(DebugOverlay, ShowsOnlyTheLastErrorAndOnlyWhenAskedTo) {
   const Exception_handle& shown = AddOverlay(true);
   const Exception_handle& quiet = AddOverlay(false);
 
-  host::log::Error("first");
   host::log::Write({LogType::Exception, "boom", "Archer"});
-  host::log::Warning("mild");
-
   EXPECT_EQ(shown.exepat_txt->text,
             "LogType:Exception\n[exception message]:boom\n[stack trace]：Archer");
+
+  host::log::Error("worse");
+  host::log::Warning("mild");
+  EXPECT_EQ(shown.exepat_txt->text, "LogType:Error\n[exception message]:worse\n[stack trace]：");
   EXPECT_EQ(quiet.exepat_txt->text, "");
   session.TakeErrors();
 }
