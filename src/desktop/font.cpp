@@ -94,8 +94,9 @@ Font::Font(SDL_Renderer* renderer, const std::filesystem::path& asset_dir)
 
 float Font::WidthOf(char32_t letter) {
   const auto [entry, is_new] = widths_.try_emplace(letter, 0);
-  if (is_new && letter >= U' ' && FT_Load_Char(regular_.get(), letter, FT_LOAD_NO_SCALE) == 0) {
-    entry->second = static_cast<float>(regular_->glyph->advance.x) / regular_->units_per_EM;
+  FT_Face face = FaceOf(/*bold=*/false);
+  if (is_new && letter >= U' ' && face && FT_Load_Char(face, letter, FT_LOAD_NO_SCALE) == 0) {
+    entry->second = static_cast<float>(face->glyph->advance.x) / face->units_per_EM;
   }
   return entry->second;
 }
@@ -119,8 +120,12 @@ Font::Face Font::Open(const std::filesystem::path& file) const {
   return Face(face);
 }
 
+FT_Face Font::FaceOf(bool bold) const {
+  return (bold && bold_) || !regular_ ? bold_.get() : regular_.get();
+}
+
 Bitmap Font::Rasterise(const Glyph& glyph) const {
-  FT_Face face = glyph.bold && bold_ ? bold_.get() : regular_.get();
+  FT_Face face = FaceOf(glyph.bold);
   FT_Glyph shape = nullptr;
   if (!face || FT_Set_Pixel_Sizes(face, 0, glyph.size) != 0 ||
       FT_Load_Char(face, glyph.letter, kUnhinted) != 0 || FT_Get_Glyph(face->glyph, &shape) != 0) {

@@ -22,7 +22,8 @@ struct Glyph {
   auto operator<=>(const Glyph&) const = default;
 };
 
-// A faulty font file is reported once, and its letters are blank.
+// A faulty font file is reported once, and the other face stands in for it. Without both, the
+// letters are blank.
 class Font {
  public:
   Font(SDL_Renderer* renderer, const std::filesystem::path& asset_dir);
@@ -40,6 +41,7 @@ class Font {
   using Face = Owned<FT_FaceRec, FT_Done_Face>;
 
   Face Open(const std::filesystem::path& file) const;
+  FT_Face FaceOf(bool bold) const;  // Null when neither file is a font.
   Bitmap Rasterise(const Glyph& glyph) const;
 
   Owned<FT_LibraryRec_, FT_Done_FreeType> library_;

@@ -137,6 +137,26 @@ TEST_F(Drawing, ALetterIsCentredInItsBoxAndItsOutlineSurroundsItEvenly) {
   EXPECT_NEAR(rim.y * 2 + rim.h, letter.y * 2 + letter.h, 1);
 }
 
+TEST_F(Drawing, WithOneFontMissingTheOtherWritesEveryLetterInItsPlace) {
+  const TempDir bold_only;
+  std::filesystem::create_directory(bold_only.path() / "Fonts");
+  std::filesystem::create_symlink(FENGHUO_BUILT_ASSETS "/Fonts/bold.ttf",
+                                  bold_only.path() / "Fonts/bold.ttf");
+  testing::internal::CaptureStderr();
+  Pictures pictures(bold_only.path());
+  Renderer renderer(window_, pictures);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::EndsWith("/text.ttf: no such file\n"));
+
+  for (const bool bold : {false, true}) {
+    renderer.Draw({{host::TextDraw{"国", host::kScreen, {.size = 100, .bold = bold}}}});
+    const int one = BrightArea().w;
+    renderer.Draw({{host::TextDraw{"国国", host::kScreen, {.size = 100, .bold = bold}}}});
+    EXPECT_GT(one, 20) << bold;
+    EXPECT_GT(BrightArea().w, one * 2) << bold;
+  }
+}
+
 TEST_F(Drawing, AFaultyPictureIsReportedOnceAndTheRestIsDrawn) {
   ASSERT_FALSE(host::files::Replace(assets_.path() / "torn.png", "\x89PNG\r\n\x1a\n...."));
   testing::internal::CaptureStderr();
