@@ -16,12 +16,15 @@ packages_to_check=(
   xvfb xauth xdotool libx11-dev time
 )
 
-# install_missing PACKAGE...
+# install_missing BY_HAND PACKAGE...
+# Without apt, lists the packages and stops, telling what to run by hand once they are there.
 install_missing() {
+  local by_hand=$1
+  shift
   if ! command -v apt-get >/dev/null; then
     echo "This system has no apt. Install its equivalents of these Debian packages:" >&2
     printf '  %s\n' "$@" >&2
-    echo "Then build with: cmake --preset release -DFENGHUO_GAME_ONLY=ON && cmake --build build/release" >&2
+    echo "Then, in $(realpath "$(dirname "${BASH_SOURCE[0]}")/.."), run: $by_hand" >&2
     exit 1
   fi
 
