@@ -115,8 +115,9 @@ TEST_P(Gestures, ARefusedCardShowsItsWarningForAMoment) {
   Settle();
   EXPECT_TRUE(InView("P_超出人口"));
   EXPECT_FALSE(InView("P_金币不够"));
+  game.Wait(0.9f);  // Back one second after the refusal, in a fifth of a second.
+  EXPECT_FALSE(InView("P_超出人口"));
 
-  game.Wait(1);
   Game::Board().CurrentCion = 2;
   Select("关羽");
   game.TapCell(kBench);

@@ -95,7 +95,9 @@ TEST(Hud, ABondShowsItselfForAMomentAndAgainUnderThePointer) {
   game.Wait(kSlideSeconds);
   EXPECT_TRUE(InView("Text/T_汉东双壁"));
   EXPECT_FALSE(InView("Text/T_桃园结义"));
-  game.Wait(2);
+  game.Wait(1.4f);
+  EXPECT_TRUE(InView(kBonds));  // For two seconds.
+  game.Wait(0.6f);
   EXPECT_FALSE(InView(kBonds));
 
   game.MoveTo(CentreOf("P_羁绊/Tab"));
