@@ -138,13 +138,14 @@ TEST_F(CardShop, OffersRefuseTapsDuringTheIntro) {
 }
 
 TEST_F(CardShop, EachRewardPaysFourCoinsUntilItsBattleEnds) {
+  coins = 0;  // When a reward is wanted most.
   game.Click("T_当前金币/Image");
   EXPECT_THAT(game.bridge().calls, Contains("ShowAD_JL"));
-  EXPECT_EQ(Coins(), "X 15");
+  EXPECT_EQ(Coins(), "X 0");
 
   GrantReward();
   GrantReward();
-  EXPECT_EQ(Coins(), "X 23");
+  EXPECT_EQ(Coins(), "X 8");
 
   game.Click(kPause);
   game.Click("Paue/Button/Button_Restart");
