@@ -1,6 +1,7 @@
 #include "ui/menus/menu_state_instructions.h"
 
 #include <string>
+#include <vector>
 
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
@@ -34,22 +35,25 @@ void MenuState_Instructions::InitializeCardInstruction() {
 }
 
 void MenuState_Instructions::InitializeCardOptionList() {
+  std::vector<const CardData*> cards;
   for (const CardType_Camp camp : kCampOrder) {
     for (const CardData& card : _soData_Card->CardDataList) {
-      if (card.Camp != camp) continue;
-
-      host::Object& row =
-          ResourceManager::Instance()->InstantiateObject(_cardOption, _cardOptionParent);
-      row.At<host::Label>("T_阵营").text = host::NameOf(card.Camp);
-      row.At<host::Label>("T_角色").text = host::NameOf(card.Role);
-      row.At<host::Label>("T_名称").text = card.Name;
-      row.Get<host::Button>().on_click.Add(*this, [this, &row, &card] {
-        Select(row, card);
-        PlayUISound("单击");
-      });
-      if (_cardOptionParent->child_count() == 1) Select(row, card);
+      if (card.Camp == camp) cards.push_back(&card);
     }
   }
+
+  for (const CardData* card : cards) {
+    host::Object& row =
+        ResourceManager::Instance()->InstantiateObject(_cardOption, _cardOptionParent);
+    row.At<host::Label>("T_阵营").text = host::NameOf(card->Camp);
+    row.At<host::Label>("T_角色").text = host::NameOf(card->Role);
+    row.At<host::Label>("T_名称").text = card->Name;
+    row.Get<host::Button>().on_click.Add(*this, [this, &row, card] {
+      Select(row, *card);
+      PlayUISound("单击");
+    });
+  }
+  if (!cards.empty()) Select(_cardOptionParent->child(0), *cards.front());
 }
 
 void MenuState_Instructions::Select(host::Object& row, const CardData& card) {
