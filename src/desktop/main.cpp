@@ -56,6 +56,12 @@ void Play(const Options& options) {
   if (!library.FindScene(scene)) {
     throw std::runtime_error(host::Format("--scene: there is no scene \"{}\"", scene));
   }
+  // A program copied without its files would open a blank window and list every file it misses.
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(options.settings.asset_dir, ignored)) {
+    throw std::runtime_error(
+        host::Format("the game's files are not in {}", options.settings.asset_dir.string()));
+  }
   CheckDataDir(options.settings.data_dir);
 
   Pictures pictures(options.settings.asset_dir);

@@ -106,4 +106,13 @@ TEST(BadStart, GivesOneLineAndFails) {
   }
 }
 
+TEST_F(Program, CopiedWithoutItsFilesItSaysWhereItLookedAndFails) {
+  const std::filesystem::path copy = data_.path() / "bin/fenghuo";
+  std::filesystem::create_directory(copy.parent_path());
+  std::filesystem::copy_file(FENGHUO_PROGRAM, copy);
+  Process game({copy, "--data-dir", data_.path() / "saves"});
+  EXPECT_EQ(game.ExitStatus(), 1);
+  EXPECT_THAT(game.Output(), AllOf(kOneLine, HasSubstr((data_.path() / "share/fenghuo").string())));
+}
+
 }  // namespace
