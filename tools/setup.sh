@@ -35,14 +35,15 @@ install_missing() {
   done
   ((${#missing[@]} > 0)) || return 0
 
-  echo "Installing: ${missing[*]}"
   if ((EUID != 0)); then
     if ! command -v sudo >/dev/null; then
+      echo "Missing: ${missing[*]}" >&2
       echo "There is no sudo here. Install those packages as root, then run this again." >&2
       exit 1
     fi
     as_root=(sudo)
   fi
+  echo "Installing: ${missing[*]}"
   # One unreachable source fails the update, though the others may have all that is needed.
   "${as_root[@]}" apt-get update -q || true
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
