@@ -57,6 +57,20 @@ TEST_F(Hits, FollowTheAttackSpeedUpToTwoASecond) {
   EXPECT_EQ(Lost(target), 20 + 80);
 }
 
+TEST_F(Hits, FromACatapultComeAtItsMachinesPaceWhateverItsAttackSpeed) {
+  Hero("投石兵", {3, 0}, {.speed = 1});
+  Hero("投石兵", {3, 7}, {.speed = 2});
+  CharacterData& slow = Dummy({4, 0});
+  CharacterData& fast = Dummy({4, 7});
+  game.StartFight();
+  ASSERT_TRUE(game.WaitUntil([] { return !host::FindComponents<Bullet_Stone>().empty(); }, 3));
+  EXPECT_EQ(Lost(slow) + Lost(fast), 0) << "the stones are still in the air";
+  game.Wait(4);
+
+  EXPECT_GT(Lost(slow), 0);
+  EXPECT_EQ(Lost(fast), Lost(slow));
+}
+
 TEST_F(Hits, OnABarricadeComeBackInPartAndStillLandIfThatKills) {
   CharacterData& hero = Bystander({3, 3});
   hero.SetBuffData_道具("拒马");
@@ -102,6 +116,16 @@ TEST_F(Statuses, ABurnTicksTwiceASecondAndAChillMakesEveryHitWorse) {
   unit.HitDamageCalcukate(100);
   EXPECT_FLOAT_EQ(Lost(unit), 257.5f);
   EXPECT_EQ(unit.Movespeed_Percent, 0);
+}
+
+TEST_F(Statuses, EndOneAFrameAndThoseAfterItWaitForTheNext) {
+  CharacterData& unit = Dummy({5, 5});
+  unit.SetBuff_点燃(0.5f);
+  unit.SetStartDeBuff_寒冷(0.5f);
+  ASSERT_TRUE(game.WaitUntil([&] { return !unit.Is_点燃; }, 1));
+  EXPECT_TRUE(unit.Is_寒冷);
+  game.Step();
+  EXPECT_FALSE(unit.Is_寒冷);
 }
 
 TEST_F(Statuses, AStunHaltsAWalkerForItsDuration) {
