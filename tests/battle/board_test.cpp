@@ -270,6 +270,23 @@ TEST_F(Placement, RemoveModePlacesNobody) {
   EXPECT_FALSE(board.HasSelection());
 }
 
+using Pressing = ArenaWithLongFrames;
+
+TEST_F(Pressing, PicksUpOnlyHeroesAndOnlyInThePreparation) {
+  Enemy("黄巾_盾兵", {5, 5});
+  Hero("关羽", {1, 1});
+  const Heard<VeskEGamePlay::ReadyState_HeroUp> pickedUp;
+
+  game.Press(Game::PointOf({5, 5}));
+  game.Release();
+  game.StartFight();
+  game.Press(Game::PointOf({1, 1}));
+  game.Release();
+
+  EXPECT_EQ(pickedUp.count, 0);
+  EXPECT_FALSE(battle.CurrentSelectMoveingHero);
+}
+
 using Merging = ArenaWithLongFrames;
 
 TEST_F(Merging, HealsStrengthensHandsOverPropsAndRaisesTheCardForGood) {
@@ -289,16 +306,24 @@ TEST_F(Merging, HealsStrengthensHandsOverPropsAndRaisesTheCardForGood) {
   EXPECT_EQ(Health(keeper), 1005);
   EXPECT_TRUE(keeper.Have_拒马 && keeper.Have_木流牛马);
   EXPECT_EQ(EffectsShown("升级"), 1);
-  EXPECT_EQ(Health(game.Place("关羽", {0, 0})), 1005);
+  CharacterData& late = game.Place("关羽", {0, 0});
+  EXPECT_EQ(Health(late), 1005);
+
+  // At the top level it takes nobody in, and both go back.
+  game.DragHero({0, 0}, {1, 1});
+  EXPECT_THAT(Game::Heroes(), UnorderedElementsAre(&keeper, &late));
+  EXPECT_EQ(keeper.Card().CurrentLevel, 4);
+  EXPECT_EQ(late.Card().CurrentLevel, 1);
 }
 
 TEST_F(Merging, AddsAFigureToASquad) {
-  const CharacterData& squad = Hero("弓兵", {1, 1});
+  CharacterData& squad = Hero("弓兵", {1, 1});
   Hero("弓兵", {2, 3});
 
   game.DragHero({2, 3}, {1, 1});
 
   EXPECT_EQ(std::ranges::count_if(squad.Modle->children(), &host::Object::active), 4);
+  EXPECT_EQ(squad.Card().ActiveSkillAttack, 0) << "a soldier has no skill to strengthen";
 }
 
 TEST_F(Merging, NobodyIsMergedIntoTheDead) {
