@@ -123,6 +123,13 @@ TEST_F(Flow, SurvivorsGoBackToTheirCellsWithTheirWoundsButNoAilments) {
   EXPECT_TRUE(IsIn(hero, CharacterStateType::Ready));
   EXPECT_EQ(Lost(hero), 100);
   EXPECT_FALSE(hero.Is_寒冷 || hero.Is_眩晕);
+
+  // Unless the wounds are to heal at every preparation.
+  battle.Is下一轮恢复 = true;
+  Dummy({6, 5});
+  Win();
+  Prepare();
+  EXPECT_EQ(Lost(hero), 0);
 }
 
 TEST_F(Flow, ASupplyTroopEarnsACoinOnTheFieldButNotOnTheBench) {
