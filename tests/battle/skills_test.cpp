@@ -1,5 +1,6 @@
 // Every rule here is set off as in play: by a fight, through the events of the animations.
 #include "battle/arena.h"
+#include "battle/skills/character_skill.h"
 
 namespace {
 
@@ -112,6 +113,21 @@ TEST_F(Skills, 刘备And孙权StrengthenThemselvesAndTheirNeighboursEachSecond) 
   EXPECT_EQ(between.Card().AttackSpeed, 1);
 }
 
+TEST_F(Skills, WaitForANewTargetWhenTheOldFallsAsTheyBecomeReady) {
+  const CharacterData& hero = Hero("关羽", {3, 3}, {.cooldown = 1});
+  CharacterData& target = Dummy({4, 3});
+  Dummy({7, 7});
+  game.StartFight();
+  const CharacterSkill& skill = *hero.SkillController;
+  ASSERT_TRUE(game.WaitUntil(
+      [&] { return skill.SkillState == CharacterSkill::StateType_Skill::Detection; }, 2));
+  ASSERT_TRUE(IsIn(hero, CharacterStateType::Attack) && !skill.IsSkillOK);
+
+  Kill(target);
+  game.Step();
+  EXPECT_TRUE(IsIn(hero, CharacterStateType::Idle));
+}
+
 TEST_F(Skills, ACommanderShowsHisAuraWhileHisWindowIsOpen) {
   const host::Object& aura =
       Hero("袁绍", {3, 3}, {.cooldown = 2, .window = 3}).object().At("Skill/Skill_袁绍");
@@ -160,12 +176,14 @@ TEST_F(Skills, 甄洛CleansesAnd王昭君AlsoHealsWithinThreeCells) {
     ally->HitDamageCalcukate(500);
     ally->SetStartDeBuff_寒冷(60);
   }
+  cleansed.SetStartDeBuff_隐匿(60);
   Dummy({4, 0});
   Dummy({4, 7});
   game.StartFight();
   game.Wait(1.5f);
 
   EXPECT_FALSE(cleansed.Is_寒冷 || healed.Is_寒冷);
+  EXPECT_TRUE(cleansed.Is_隐匿) << "a cleansing leaves stealth alone";
   EXPECT_TRUE(far.Is_寒冷);
   EXPECT_THAT((std::array{Health(cleansed), Health(healed), Health(far)}),
               ElementsAre(500, 800, 500));
@@ -194,6 +212,11 @@ TEST_F(Skills, 吕布SweepsOnEveryFifthBlowAndQuickensOnTheFifteenth) {
     EXPECT_THAT(NextLosses(target, 5), ElementsAre(10, 10, 10, 10, 10 + 30));
     EXPECT_EQ(hero.Card().AttackSpeed, speed);
   }
+
+  // Back on his cell he counts afresh.
+  EXPECT_THAT(NextLosses(target, 3), ElementsAre(10, 10, 10));
+  hero.Inite_Character_Data();
+  EXPECT_THAT(NextLosses(target, 5), ElementsAre(10, 10, 10, 10, 10 + 30));
 }
 
 TEST_F(Skills, 孙尚香TurnsTheTargetsOwnAttackOnItAndSometimesSetsItAlight) {
@@ -256,7 +279,7 @@ TEST_F(Skills, 司马懿GrowsWithEachEnemyThatFallsNearHim) {
   CharacterData& hero = Hero("司马懿", {3, 3});
   Enemy("黄巾_盾兵", {4, 3}, {.health = 1});
   CharacterData& next = Dummy({6, 3});
-  Kill(Dummy({7, 7}));
+  Kill(Dummy({6, 4}));  // Just too far.
   game.StartFight();
 
   EXPECT_FLOAT_EQ(NextLoss(next), 12);
@@ -277,7 +300,8 @@ TEST_F(Skills, 郭嘉ChillsEveryEnemyAsHeDies) {
 }
 
 TEST_F(Skills, 典韦ReflectsAndFightsOnForFifteenSecondsWithoutHealth) {
-  CharacterData& hero = Hero("典韦", {3, 3}, {.health = 100, .attack = 0});
+  // The blow that takes him to 0 is larger than his health, which stays at 0 all the same.
+  CharacterData& hero = Hero("典韦", {3, 3}, {.health = 60, .attack = 0});
   CharacterData& enemy = Enemy("黄巾_长枪兵", {4, 3}, {.health = 9000, .attack = 100});
   game.StartFight();
 
@@ -305,6 +329,7 @@ TEST_F(Skills, 典韦DoesNotOutliveTheWaveOfHisLastStand) {
 
 TEST_F(Skills, 张角DrainsTheWholeFieldAnd董卓OnlyHisNeighboursButNeitherKills) {
   CharacterData& near = Bystander({3, 3});
+  CharacterData& beyond = Bystander({2, 3});
   CharacterData& far = Bystander({0, 7});
   CharacterData& benched = Bystander({-2, 3});
   constexpr Stats kOnlyTheSkill{.attack = 0, .cooldown = 0.1f};
@@ -312,6 +337,7 @@ TEST_F(Skills, 张角DrainsTheWholeFieldAnd董卓OnlyHisNeighboursButNeitherKill
   Enemy("BOSS董卓", {4, 3}, kOnlyTheSkill);
   game.StartFight();
   EXPECT_EQ(NextLoss(near), 10);
+  EXPECT_EQ(Lost(beyond), 0);
   EXPECT_EQ(Lost(far), 0);
 
   far.Card().Health = 5;
