@@ -108,8 +108,7 @@ void Reflect(const Blow& blow) {
   if (!(reflected > 0)) return;
 
   blow.attacker.HitDamageCalcukate(reflected);
-  const bool inLastStand = blow.target.CharacterName == "典韦" && blow.target.Card().Health == 0;
-  if (inLastStand) blow.attacker.SetStartDeBuff_寒冷(kReflectChillSeconds);
+  if (blow.target.IsInLastStand()) blow.attacker.SetStartDeBuff_寒冷(kReflectChillSeconds);
 }
 
 void Deliver(const Blow& blow) {

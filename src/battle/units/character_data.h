@@ -101,6 +101,8 @@ class CharacterData : public host::Component {
   std::string_view WorkingName() const {
     return _currentCardData ? _currentCardData->Name : std::string_view();
   }
+  // 典韦 at 0 health fights on for a while: he cannot be healed, and chills whoever strikes him.
+  bool IsInLastStand() const { return WorkingName() == "典韦" && _currentCardData->Health == 0; }
 
   void SetData(std::string_view name) { CharacterName = name; }
   void InitializeCardData();

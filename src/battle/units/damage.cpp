@@ -69,7 +69,7 @@ bool CharacterData::Attack_Check() {
 }
 
 void CharacterData::Recover_Health(float Health) {
-  if (IsDie || (WorkingName() == "典韦" && Card().Health == 0)) return;
+  if (IsDie || IsInLastStand()) return;
 
   Card().Health = std::min(Card().Health + Health, Row().Health);
   ShowHealth();
