@@ -152,7 +152,9 @@ void CharacterState_Die::PlayAnimation() {
 host::Routine CharacterState_Die::Die_典韦() {
   co_await host::Seconds(8);
   Loop("死亡");
-  if (unit().WorkingName() != "典韦") VanishAfterAnimation();
+  while (!unit().Spine->SpineAnimationIsComplete()) co_await host::NextFrame();
+  if (unit().WorkingName() != "典韦")
+    ResourceManager::Instance()->DestroyObject(&unit().object(), 0);
 }
 
 void CharacterState_Die::VanishAfterAnimation() const {
