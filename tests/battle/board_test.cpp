@@ -251,9 +251,10 @@ TEST_F(Placement, TheStoreLevelCapsTheFieldAndTheBenchTakesEightMore) {
   }
 }
 
-TEST_F(Placement, APropIsRefusedWithoutTheCoinsForIt) {
+TEST_F(Placement, OnlyAPropGoesOntoAHeroAndOnlyWithTheCoinsForIt) {
   const CharacterData& hero = Hero("关羽", {1, 1});
 
+  EXPECT_EQ(Offer("盾兵", {1, 1}, 9), Answer{});
   EXPECT_EQ(Offer("拒马", {1, 1}, 2), (Answer{0, 0, {"冻结", "too few coins"}}));
   EXPECT_FALSE(hero.HoldsAnyProp());
 
