@@ -262,6 +262,25 @@ TEST_F(Placement, OnlyAPropGoesOntoAHeroAndOnlyWithTheCoinsForIt) {
   EXPECT_TRUE(hero.prop_拒马->active());
 }
 
+TEST_F(Placement, TheRangeShowsAsEachPreparationBeginsAndWhileAHeroIsHeld) {
+  const host::Object& range = board.object().At("Plance_Range");
+  Hero("关羽", {1, 1});
+  Dummy({5, 1});
+
+  game.Press(Game::PointOf({1, 1}));
+  game.Step();
+  EXPECT_TRUE(range.active());
+  game.Release();
+  game.Step();
+  EXPECT_FALSE(range.active());
+
+  battle.Skip_Game_state();
+  ASSERT_TRUE(game.AwaitPreparation());
+  EXPECT_TRUE(range.active());
+  game.StartFight();
+  EXPECT_FALSE(range.active());
+}
+
 TEST_F(Placement, RemoveModePlacesNobody) {
   Hero("关羽", {1, 1});
   board.SetData_Remove();
