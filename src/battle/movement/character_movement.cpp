@@ -62,7 +62,7 @@ void CharacterMovement::MoveTowardsTarget() {
   const host::Vec3 gap = targetGridPosition - position;
   // Never past the point, or a long frame would swing to and fro across it for ever.
   const float reach = speed * host::time::Delta();
-  // Each axis can be close enough while the point is not, so the wider gap is closed last.
+  // Both gaps can be under the tolerance while the distance is not; then the wider closes first.
   if (std::abs(gap.x) > std::min(kCloseEnough, std::abs(gap.z))) {
     position.x += std::clamp(gap.x, -reach, reach);
   } else {
