@@ -107,7 +107,8 @@ void CharacterData::TriggerDeathRules() {
 
 void CharacterData::Die() {
   IsDie = true;
-  RestDeBuff_眩晕();  // A stunned machine would never play the death.
+  // Not stunned: a frozen machine would keep the attack animation, whose events strike on.
+  RestDeBuff_眩晕();
   AttackPointUnifiedManager::Instance()->UnregisterCharacterMove_action(MCharacterMove_Action);
   Controller->ChangeState(CharacterStateType::Die);
 }
