@@ -324,6 +324,8 @@ TEST_F(Merging, HealsStrengthensHandsOverPropsAndRaisesTheCardForGood) {
   EXPECT_EQ(keeper.Card().Attack, 11);
   EXPECT_EQ(keeper.Card().ActiveSkillAttack, 1);
   EXPECT_EQ(Health(keeper), 1005);
+  EXPECT_EQ(keeper.MyImageHeath->fill(), 1);
+  EXPECT_EQ(keeper._levelText->text, "4");
   EXPECT_TRUE(keeper.Have_拒马 && keeper.Have_木流牛马);
   EXPECT_EQ(EffectsShown("升级"), 1);
   CharacterData& late = game.Place("关羽", {0, 0});

@@ -107,6 +107,7 @@ TEST_F(Statuses, ABurnTicksTwiceASecondAndAChillMakesEveryHitWorse) {
   unit.SetBuff_点燃(1.2f);
   game.Wait(2);
   EXPECT_EQ(Lost(unit), 100);
+  EXPECT_FLOAT_EQ(unit.MyImageHeath->fill(), 0.9f);
 
   unit.SetStartDeBuff_寒冷(60);
   unit.SetStartDeBuff_寒冷(1);  // The later duration holds.

@@ -231,6 +231,7 @@ TEST_F(Skills, 孙尚香TurnsTheTargetsOwnAttackOnItAndSometimesSetsItAlight) {
 
 TEST_F(Skills, 赵云HidesAfterLosingAQuarterAndStrikesTwiceAsHard) {
   CharacterData& hero = Hero("赵云", {3, 3}, {.health = 400});
+  hero.Card().Attack += 2;  // As after two merges: hidden, he doubles his card's attack, not this.
   const CharacterData& decoy = Bystander({0, 7});
   CharacterData& enemy = Enemy("黄巾_长枪兵", {4, 3}, {.attack = 50});
   game.StartFight();
