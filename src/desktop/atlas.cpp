@@ -5,10 +5,9 @@
 namespace desktop {
 namespace {
 
-constexpr int kPageSide = 1024;
-
 // Larger bitmaps would leave much of their shelves unused.
 constexpr std::size_t kMostSharedPixels = 256 * 256;
+constexpr int kLongestSharedSide = 512;
 
 // Shelves come in heights that are multiples of this, so that similar bitmaps share one.
 constexpr int kShelfStep = 16;
@@ -27,7 +26,7 @@ Patch Atlas::Add(const Bitmap& bitmap) {
 
   Patch patch{.on_canvas = BoxAt(bitmap.corner, bitmap.size), .canvas = bitmap.canvas};
   if (bitmap.pixels.size() > kMostSharedPixels ||
-      std::max(bitmap.size.x, bitmap.size.y) > kPageSide / 2) {
+      std::max(bitmap.size.x, bitmap.size.y) > kLongestSharedSide) {
     patch.texture = NewTexture(bitmap.size);
     patch.on_texture = {0, 0, 1, 1};
     patch.opaque = bitmap.IsOpaque();
@@ -42,7 +41,7 @@ Patch Atlas::Add(const Bitmap& bitmap) {
   shelf.free.w -= padded.size.x;
   Upload(padded, shelf.page, place);
 
-  const auto side = static_cast<float>(kPageSide);
+  const auto side = static_cast<float>(page_side_);
   patch.texture = shelf.page;
   patch.on_texture = BoxAt(host::Vec2(place + 1) / side, host::Vec2(bitmap.size) / side);
   return patch;
@@ -69,11 +68,11 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
   // A new shelf goes below the last one, or else at the top of a new page.
   SDL_Texture* page = shelves_.empty() ? nullptr : shelves_.back().page;
   int top = page ? shelves_.back().free.y + shelves_.back().free.h : 0;
-  if (!page || top + height > kPageSide) {
-    page = NewTexture(glm::ivec2(kPageSide));
+  if (!page || top + height > page_side_) {
+    page = NewTexture(glm::ivec2(page_side_));
     top = 0;
   }
-  return shelves_.emplace_back(Shelf{page, {0, top, kPageSide, height}});
+  return shelves_.emplace_back(Shelf{page, {0, top, page_side_, height}});
 }
 
 }  // namespace desktop

@@ -18,7 +18,8 @@ struct Patch {
 
 class Atlas {
  public:
-  explicit Atlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // Larger pages mean fewer changes of texture while drawing, and more memory left unused.
+  Atlas(SDL_Renderer* renderer, int page_side) : renderer_(renderer), page_side_(page_side) {}
 
   // A large bitmap gets a texture of its own.
   Patch Add(const Bitmap& bitmap);
@@ -39,6 +40,7 @@ class Atlas {
   Shelf& ShelfFor(glm::ivec2 size);
 
   SDL_Renderer* renderer_;
+  int page_side_;
   std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> textures_;
   std::vector<Shelf> shelves_;
 };

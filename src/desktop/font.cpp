@@ -12,6 +12,7 @@ namespace desktop {
 namespace {
 
 constexpr std::size_t kMostTextures = 12;
+constexpr int kPageSide = 1024;
 constexpr float kOutlineWidth = 0.075f;  // In ems.
 constexpr float kUnitsPerPixel = 64;
 
@@ -90,7 +91,7 @@ Font::Font(SDL_Renderer* renderer, const std::filesystem::path& asset_dir)
     : library_(NewLibrary()),
       regular_(Open(asset_dir / "Fonts/text.ttf")),
       bold_(Open(asset_dir / "Fonts/bold.ttf")),
-      atlas_(renderer) {}
+      atlas_(renderer, kPageSide) {}
 
 float Font::WidthOf(char32_t letter) {
   const auto [entry, is_new] = widths_.try_emplace(letter, 0);

@@ -12,11 +12,14 @@ constexpr float kMostTexelsPerPixelIfLarge = 1.95f;
 
 bool IsLarge(host::Vec2 canvas) { return canvas.x * canvas.y >= 400'000; }
 
+// A battle's figures, badges and effects fit on a few pages, so a crowded fight draws in few calls.
+constexpr int kPageSide = 2048;
+
 }  // namespace
 
 Sprites::Sprites(SDL_Renderer* renderer, Pictures& pictures)
     : pictures_(pictures),
-      atlas_(renderer),
+      atlas_(renderer, kPageSide),
       white_(atlas_.Add({.canvas = {1, 1}, .size = {1, 1}, .pixels = {{255, 255, 255, 255}}})) {}
 
 const Patch& Sprites::Find(std::string_view name, host::Vec2 shown) {
