@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace desktop {
@@ -17,15 +18,22 @@ inline SDL_Color Mean(SDL_Color p, SDL_Color q, SDL_Color r, SDL_Color s) {
   const int weight = p.a + q.a + r.a + s.a;
   if (weight == 0) return {};
 
-  const auto mean = [&](Uint8 SDL_Color::*channel) {
-    // The usual case, without its costly division.
-    if (weight == 4 * SDL_ALPHA_OPAQUE) {
-      return static_cast<Uint8>((p.*channel + q.*channel + r.*channel + s.*channel + 2) / 4);
-    }
-    const int sum = p.*channel * p.a + q.*channel * q.a + r.*channel * r.a + s.*channel * s.a;
+  // The usual case, four channels at once and without a division.
+  if (weight == 4 * SDL_ALPHA_OPAQUE) {
+    const auto bits = [](SDL_Color pixel) { return std::bit_cast<Uint32>(pixel); };
+    constexpr Uint32 kEvenBytes = 0x00ff00ff;
+    constexpr Uint32 kRounding = 0x00020002;
+    const auto mean = [&](int shift) {
+      const auto lanes = [&](SDL_Color pixel) { return (bits(pixel) >> shift) & kEvenBytes; };
+      return ((lanes(p) + lanes(q) + lanes(r) + lanes(s) + kRounding) >> 2 & kEvenBytes) << shift;
+    };
+    return std::bit_cast<SDL_Color>(mean(0) | mean(8));
+  }
+  const auto mean = [&](int a, int b, int c, int d) {
+    const int sum = a * p.a + b * q.a + c * r.a + d * s.a;
     return static_cast<Uint8>((sum + weight / 2) / weight);
   };
-  return {mean(&SDL_Color::r), mean(&SDL_Color::g), mean(&SDL_Color::b),
+  return {mean(p.r, q.r, r.r, s.r), mean(p.g, q.g, r.g, s.g), mean(p.b, q.b, r.b, s.b),
           static_cast<Uint8>((weight + 2) / 4)};
 }
 
@@ -85,14 +93,16 @@ Bitmap Bitmap::Halved() const {
   const glm::ivec2 before = glm::min(2 - start % 2, start);
   const glm::ivec2 after = glm::lessThan(corner + host::Vec2(size), canvas);
   const glm::ivec2 half = (size + before + after * 2 + 1) / 2;
-  Bitmap halved{canvas / 2.f, (corner - host::Vec2(before)) / 2.f, half, Reserved(half)};
+  Bitmap halved{canvas / 2.f, (corner - host::Vec2(before)) / 2.f, half, {}};
+  halved.pixels.resize(static_cast<std::size_t>(half.x) * half.y);
+  SDL_Color* out = halved.pixels.data();
   for (int y = 0; y < half.y; ++y) {
-    const std::span upper = Row(y * 2 - before.y);
-    const std::span lower = Row(y * 2 - before.y + 1);
+    const SDL_Color* upper = Row(y * 2 - before.y).data();
+    const SDL_Color* lower = Row(y * 2 - before.y + 1).data();
     for (int x = 0; x < half.x; ++x) {
       const int left = std::clamp(x * 2 - before.x, 0, size.x - 1);
       const int right = std::clamp(x * 2 - before.x + 1, 0, size.x - 1);
-      halved.pixels.push_back(Mean(upper[left], upper[right], lower[left], lower[right]));
+      *out++ = Mean(upper[left], upper[right], lower[left], lower[right]);
     }
   }
   return halved;
