@@ -1,6 +1,7 @@
 // Decodes asset files of one kind: when they are needed, or ahead of that in the background.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -25,17 +26,26 @@ class Decoder {
 
   // What is preloaded is kept until it is released.
   void Preload(const std::vector<Path>& files) {
+    bool added = false;
     for (const Path& file : files) {
       const auto [entry, is_new] = jobs_.try_emplace(file);
       if (is_new) entry->second = std::async(std::launch::deferred, decode_, file);
+      added |= is_new;
     }
+    if (!added) return;  // The workers at hand have every file already.
+
     std::vector<Job> jobs;
     for (const auto& [file, job] : jobs_) jobs.push_back(job);
-    worker_ = std::jthread([jobs = std::move(jobs)](const std::stop_token& stop) {
-      for (const Job& job : jobs) {
-        if (!stop.stop_requested()) job.wait();
-      }
-    });
+    // The old workers stop after the file at hand.
+    workers_.clear();
+    const std::size_t count = WorkerCount();
+    for (std::size_t first = 0; first < count; ++first) {
+      workers_.emplace_back([jobs, first, count](const std::stop_token& stop) {
+        for (std::size_t i = first; i < jobs.size() && !stop.stop_requested(); i += count) {
+          jobs[i].wait();
+        }
+      });
+    }
   }
 
   void Release(const Path& file) { jobs_.erase(file); }
@@ -57,10 +67,16 @@ class Decoder {
   // Whichever thread first waits for a deferred job runs it, so the two need no lock of ours.
   using Job = std::shared_future<std::shared_ptr<Asset>>;
 
+  // A few, so that the first screen is ready about when the window is, and the game stays smooth.
+  static std::size_t WorkerCount() {
+    constexpr unsigned kMostWorkers = 4;
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers);
+  }
+
   Decode decode_;
   std::map<Path, Job> jobs_;
   std::set<Path> faulty_;
-  std::jthread worker_;
+  std::vector<std::jthread> workers_;
 };
 
 }  // namespace desktop
