@@ -153,8 +153,7 @@ host::Routine CharacterState_Die::Die_典韦() {
   co_await host::Seconds(8);
   Loop("死亡");
   while (!unit().Spine->SpineAnimationIsComplete()) co_await host::NextFrame();
-  if (unit().WorkingName() != "典韦")
-    ResourceManager::Instance()->DestroyObject(&unit().object(), 0);
+  if (unit().WorkingName() != "典韦") VanishAfterAnimation();
 }
 
 void CharacterState_Die::VanishAfterAnimation() const {
