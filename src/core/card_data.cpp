@@ -23,23 +23,24 @@ CardData CardData::WorkingCopy() const {
   return copy;
 }
 
+// The ranges are what the game can live with; an edited table is held to them.
 void CardData::Describe(host::Fields& field) {
-  field("Id", Id);
+  field("Id", Id, {0, 999'999});
   field("Role", Role);
   field("Camp", Camp);
-  field("Name", Name);
-  field("SummonsCost", SummonsCost);
-  field("Health", Health);
-  field("MoveSpeed", MoveSpeed);
-  field("Attack", Attack);
-  field("AttackSpeed", AttackSpeed);
+  field.Label("Name", Name);
+  field("SummonsCost", SummonsCost, {0, 100});
+  field("Health", Health, {0, 100'000});
+  field("MoveSpeed", MoveSpeed, {0, 10});
+  field("Attack", Attack, {0, 10'000});
+  field("AttackSpeed", AttackSpeed, {0, 10});
   field("AttackEffect", AttackEffect);
   field("AttackEffectDuration", AttackEffectDuration);
-  field("ActiveSkillCd", ActiveSkillCd);
-  field("ActiveSkillAttack", ActiveSkillAttack);
-  field("ActiveSkillDuration", ActiveSkillDuration);
-  field("CurrentLevel", CurrentLevel);
-  field("CurrentLevelExperience", CurrentLevelExperience);
+  field("ActiveSkillCd", ActiveSkillCd, {0, 600});  // Seconds; 0 when there is no active skill.
+  field("ActiveSkillAttack", ActiveSkillAttack, {0, 10'000});
+  field("ActiveSkillDuration", ActiveSkillDuration, {0, 60});
+  field("CurrentLevel", CurrentLevel, {1, 4});
+  field("CurrentLevelExperience", CurrentLevelExperience, {0, 100});
   field("CardDescribe", CardDescribe);
   field("SkillDescribe", SkillDescribe);
   field("T_职业羁绊", T_职业羁绊);

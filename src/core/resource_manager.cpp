@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "core/paths.h"
-#include "host/assets.h"
 #include "host/log.h"
 #include "host/scene.h"
 
@@ -66,16 +65,6 @@ void ResourceManager::LoadUIResources() {
   ReportIfMissing(GO_UI_Launch, "加载 加载页面UI 失败");
   ReportIfMissing(GO_UI_Menu, "加载 菜单页面UI 失败");
   ReportIfMissing(GO_UI_Play, "加载 游戏页面UI 失败");
-}
-
-std::unique_ptr<SOData> ResourceManager::ReadTable(std::string_view path,
-                                                   std::unique_ptr<SOData> table) {
-  std::unique_ptr<SOData> whole;
-  host::assets::ReadJson(path, [&](std::string_view text) {
-    host::json::ReadWith(text, [&](host::Fields& fields) { fields.Visit(*table); });
-    whole = std::move(table);
-  });
-  return whole;
 }
 
 void ResourceManager::LogLoad(std::string_view path, bool found) {

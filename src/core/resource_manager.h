@@ -44,7 +44,7 @@ class ResourceManager final : public Singleton<ResourceManager>, public Tables {
     requires std::derived_from<T, SOData>
   host::Handle<T> LoadResourceSync(std::string_view path) {
     std::unique_ptr<SOData>& kept = tables_[std::string(path)];
-    if (!kept) kept = ReadTable(path, std::make_unique<T>());
+    if (!kept) kept = ReadPackagedTable(path, std::make_unique<T>());
     T* table = dynamic_cast<T*>(kept.get());
     LogLoad(path, table != nullptr);
     return table;
@@ -62,7 +62,6 @@ class ResourceManager final : public Singleton<ResourceManager>, public Tables {
   void LoadSOResources();
   void LoadUIResources();
 
-  static std::unique_ptr<SOData> ReadTable(std::string_view path, std::unique_ptr<SOData> table);
   static void LogLoad(std::string_view path, bool found);
 
   std::map<std::string, std::unique_ptr<SOData>> tables_;

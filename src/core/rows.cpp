@@ -4,61 +4,63 @@
 
 #include "core/saturating.h"
 
+// The ranges of every row below are what the game can live with; an edited table is held to them.
+
 void Enemy_Data::Describe(host::Fields& field) {
-  field("ID", ID);
-  field("Enemy_Name", Enemy_Name);
-  field("speed", speed);
-  field("Health", Health);
-  field("Attack_Value", Attack_Value);
-  field("Attack_Speed", Attack_Speed);
-  field("Attack_range", Attack_range);
-  field("Skill_Damage", Skill_Damage);
-  field("Skill_CD", Skill_CD);
-  field("Skill_Duration", Skill_Duration);
-  field("Skill_Range", Skill_Range);
-  field("X", X);
-  field("Y", Y);
+  field("ID", ID, {0, 999'999});
+  field.Label("Enemy_Name", Enemy_Name);
+  field("speed", speed, {0, 10});
+  field("Health", Health, {0, 100'000});
+  field("Attack_Value", Attack_Value, {0, 10'000});
+  field("Attack_Speed", Attack_Speed, {0, 10});
+  field("Attack_range", Attack_range, {0, 100});
+  field("Skill_Damage", Skill_Damage, {0, 10'000});
+  field("Skill_CD", Skill_CD, {0, 600});
+  field("Skill_Duration", Skill_Duration, {0, 60});
+  field("Skill_Range", Skill_Range, {0, 100});
+  field("X", X, {-100, 100});
+  field("Y", Y, {-100, 100});
   field("Skill_add_effect", Skill_add_effect);
 }
 
 void Level_Data::Describe(host::Fields& field) {
-  field("level_ID", level_ID);
-  field("level_name", level_name);
-  field("S_黄巾_长枪兵_锄头", S_黄巾_长枪兵_锄头);
-  field("S_黄巾_长枪兵", S_黄巾_长枪兵);
-  field("S_黄巾_弓兵", S_黄巾_弓兵);
-  field("S_黄巾_投石兵", S_黄巾_投石兵);
-  field("S_黄巾_盾兵", S_黄巾_盾兵);
-  field("S_西凉_长枪兵", S_西凉_长枪兵);
-  field("S_西凉_弓兵", S_西凉_弓兵);
-  field("S_西凉_死士", S_西凉_死士);
-  field("S_西凉_盾兵", S_西凉_盾兵);
-  field("S_西凉_投石兵", S_西凉_投石兵);
-  field("BOSS张角", BOSS张角);
-  field("BOSS董卓", BOSS董卓);
-  field("R_树林地块数量", R_树林地块数量);
-  field("R_营帐地块数量", R_营帐地块数量);
-  field("R_村镇地块数量", R_村镇地块数量);
+  field("level_ID", level_ID, kIdRange);
+  field.Label("level_name", level_name);
+  field("S_黄巾_长枪兵_锄头", S_黄巾_长枪兵_锄头, kCountRange);
+  field("S_黄巾_长枪兵", S_黄巾_长枪兵, kCountRange);
+  field("S_黄巾_弓兵", S_黄巾_弓兵, kCountRange);
+  field("S_黄巾_投石兵", S_黄巾_投石兵, kCountRange);
+  field("S_黄巾_盾兵", S_黄巾_盾兵, kCountRange);
+  field("S_西凉_长枪兵", S_西凉_长枪兵, kCountRange);
+  field("S_西凉_弓兵", S_西凉_弓兵, kCountRange);
+  field("S_西凉_死士", S_西凉_死士, kCountRange);
+  field("S_西凉_盾兵", S_西凉_盾兵, kCountRange);
+  field("S_西凉_投石兵", S_西凉_投石兵, kCountRange);
+  field("BOSS张角", BOSS张角, kCountRange);
+  field("BOSS董卓", BOSS董卓, kCountRange);
+  field("R_树林地块数量", R_树林地块数量, kCountRange);
+  field("R_营帐地块数量", R_营帐地块数量, kCountRange);
+  field("R_村镇地块数量", R_村镇地块数量, kCountRange);
 }
 
 GameMapData::GameMapData(std::string name, std::vector<std::string> nextLevels)
     : MapName(std::move(name)), NextMaps(std::move(nextLevels)), IsLocked(true) {}
 
 void GameMapData::Describe(host::Fields& field) {
-  field("Id", Id);
-  field("MapName", MapName);
+  field("Id", Id, {0, 999'999});
+  field.Label("MapName", MapName);
   field("NextMaps", NextMaps);
   field("IsLocked", IsLocked);
   field("IsUnlock", IsUnlock);
   field("IsComplete", IsComplete);
-  field("HighestScore", HighestScore);
+  field("HighestScore", HighestScore, {0, 1'000'000'000});
   field("IsGetBounty", IsGetBounty);
 }
 
 void ShopItemData::Describe(host::Fields& field) {
-  field("Index", Index);
-  field("Name", Name);
-  field("Price", Price);
+  field("Index", Index, {0, 999'999});
+  field.Label("Name", Name);
+  field("Price", Price, {0, 1'000'000});
   field("Description", Description);
   field("IsPurchased", IsPurchased);
   field("Image", Image);
@@ -86,13 +88,13 @@ void AchievementData::UpdateTrophyStatus() {
 }
 
 void AchievementData::Describe(host::Fields& field) {
-  field("Index", Index);
-  field("Name", Name);
+  field("Index", Index, {0, 999'999});
+  field.Label("Name", Name);
   field("Description", Description);
-  field("currentScore", currentScore);
-  field("levelScore_1", levelScore_1);
-  field("levelScore_2", levelScore_2);
-  field("levelScore_3", levelScore_3);
+  field("currentScore", currentScore, {0, 1'000'000'000});
+  field("levelScore_1", levelScore_1, {0, 1'000'000'000});
+  field("levelScore_2", levelScore_2, {0, 1'000'000'000});
+  field("levelScore_3", levelScore_3, {0, 1'000'000'000});
   field("unlocked_Level_1", unlocked_Level_1);
   field("unlocked_Level_2", unlocked_Level_2);
   field("unlocked_Level_3", unlocked_Level_3);
@@ -108,14 +110,14 @@ host::Names NamesOf(AudioType) {
 }
 
 void AudioData::Describe(host::Fields& field) {
-  field("id", id);
-  field("audioCliName", audioCliName);
+  field("id", id, {0, 999'999});
+  field.Label("audioCliName", audioCliName);
   field("audioClip", audioClip);
-  field("volume", volume);
+  field("volume", volume, {0, 1});
 }
 
 void AudioDataList::Describe(host::Fields& field) {
-  field("audioListName", audioListName);
+  field.Label("audioListName", audioListName);
   field("audioType", audioType);
   field("audioDataList", audioDataList);
 }
@@ -126,17 +128,17 @@ host::Names NamesOf(ObjectPoolElementType) {
 }
 
 void ObjectPoolElementData::Describe(host::Fields& field) {
-  field("id", id);
+  field("id", id, {0, 999'999});
   field("type", type);
-  field("name", name);
+  field.Label("name", name);
   field("prefab", prefab);
-  field("initialSize", initialSize);
+  field("initialSize", initialSize, {0, 256});  // Each is a copy made at launch.
 }
 
 void ObjectSpawnData::Describe(host::Fields& field) {
-  field("Id", Id);
-  field("Name", Name);
+  field("Id", Id, {0, 999'999});
+  field.Label("Name", Name);
   field("ObjectPrefab", ObjectPrefab);
-  field("CurrentSpawnProbability", CurrentSpawnProbability);
-  field("SpawnProbabilities", SpawnProbabilities);
+  field("CurrentSpawnProbability", CurrentSpawnProbability, {0, 1'000'000});
+  field("SpawnProbabilities", SpawnProbabilities, {0, 1'000'000});
 }

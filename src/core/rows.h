@@ -38,6 +38,10 @@ struct Enemy_Data {
 
 // How many of each troop a level's wave has.
 struct Level_Data {
+  // For the table and its import alike. No count can exceed the 64 cells of the board.
+  static constexpr host::Range<int> kIdRange{0, 999'999};
+  static constexpr host::Range<int> kCountRange{0, 64};
+
   int level_ID = 0;
   std::string level_name;
   int S_黄巾_长枪兵_锄头 = 0;

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <iterator>
 
+#include "host/files.h"
 #include "host/log.h"
+#include "host/settings.h"
 
 namespace {
 
@@ -25,27 +27,64 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   return pieces;
 }
 
-Level_Data ParseLevel(std::string_view line, std::size_t line_number) {
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\r";
+  text.remove_prefix(std::min(text.find_first_not_of(kSpace), text.size()));
+  text.remove_suffix(text.size() - (text.find_last_not_of(kSpace) + 1));
+  return text;
+}
+
+// `titles` are the header's, which name the fields in errors.
+Level_Data ParseLevel(std::string_view line, std::size_t line_number,
+                      const std::vector<std::string_view>& titles) {
   const std::vector<std::string_view> fields = Split(line, ',');
   if (fields.size() < kColumns) {
     throw host::RecordError(host::Format("line {}: expected {} fields, found {}", line_number,
                                          kColumns, fields.size()));
   }
-  const auto integer = [&](std::size_t column) {
-    if (const std::optional<int> number = host::ParseInt(fields[column])) return *number;
-    throw host::RecordError(
-        host::Format("line {}: field {} is not a whole number", line_number, column + 1));
+  const auto integer = [&](std::size_t column, host::Range<int> range) {
+    const std::string title = column < titles.size()
+                                  ? host::Format("{} (field {})", titles[column], column + 1)
+                                  : host::Format("field {}", column + 1);
+    const std::optional<int> number = host::ParseInt(fields[column]);
+    if (!number) {
+      throw host::RecordError(
+          host::Format("line {}: {} is not a whole number", line_number, title));
+    }
+    if (*number < range.lowest || *number > range.highest) {
+      throw host::RecordError(host::Format("line {}: {} is {}, outside {} to {}", line_number,
+                                           title, *number, range.lowest, range.highest));
+    }
+    return *number;
   };
 
   Level_Data level;
-  level.level_ID = integer(0);
+  level.level_ID = integer(0, Level_Data::kIdRange);
   level.level_name = fields[1];
   std::size_t column = kFirstCountColumn;
-  for (const auto count : kCountColumns) level.*count = integer(column++);
+  for (const auto count : kCountColumns) level.*count = integer(column++, Level_Data::kCountRange);
   return level;
 }
 
 }  // namespace
+
+std::unique_ptr<SOData> ReadPackagedTable(std::string_view path, std::unique_ptr<SOData> table) {
+  const std::filesystem::path file = host::settings().asset_dir / host::Format("{}.json", path);
+  const host::files::Contents contents = host::files::Read(file);
+  try {
+    if (contents.error) throw host::RecordError(contents.error.message());
+    host::json::ReadWith(
+        contents.text, [&](host::Fields& fields) { fields.Visit(*table); },
+        [&](const host::OutOfRange& number) {
+          host::log::Error("{}: row {}: {} is {}, outside {}; {} is used", file.string(),
+                           number.row, number.field, number.value, number.range, number.kept);
+        });
+  } catch (const host::RecordError& error) {
+    host::log::Error("{}: {}; the game goes on without this table", file.string(), error.what());
+    return nullptr;
+  }
+  return table;
+}
 
 void SOData::UpdateData() {
   LoadCSVFile();
@@ -73,8 +112,10 @@ void SOData_Level::ImportDataFromCSV() {
   const std::vector<std::string_view> lines = Split(text, '\n');
 
   Level_Data_List.clear();
-  // The first line is the header.
+  if (lines.empty()) return;
+  std::vector<std::string_view> titles = Split(lines.front(), ',');
+  for (std::string_view& title : titles) title = Trimmed(title);
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    Level_Data_List.push_back(ParseLevel(lines[i], i + 1));
+    Level_Data_List.push_back(ParseLevel(lines[i], i + 1, titles));
   }
 }

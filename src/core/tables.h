@@ -1,6 +1,7 @@
 // The nine data tables, packaged as "Data/SOData/<class name>.json".
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,6 +97,11 @@ struct SOData_Level final : SOData {
   // A malformed line throws a host::RecordError with its number; the rows before it stay.
   void ImportDataFromCSV() override;
 };
+
+// Reads the table packaged as "<path>.json" over `table`, the whole of it or nothing. Each number
+// outside the range of its field is reported and the nearest bound kept, so that an edited table
+// cannot stop the game; a table that cannot be read is reported and gives null.
+std::unique_ptr<SOData> ReadPackagedTable(std::string_view path, std::unique_ptr<SOData> table);
 
 // A table that failed to load is an empty handle: `->` on it is a logged error and never a crash,
 // so only a reader that has something better to do needs to test it. Keep it as a handle.

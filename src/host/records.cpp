@@ -2,17 +2,30 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <ranges>
+#include <utility>
 
 namespace host::json {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+// How a number was written, for a report.
+std::string Written(const Json& number) {
+  const bool infinite = number.is_number_float() && !std::isfinite(number.get<double>());
+  return infinite ? Format("{}", number.get<double>()) : number.dump();
+}
+
 class Reader final : public Fields {
  public:
-  explicit Reader(const Json& root) : steps_{{&root, ""}} {}
+  Reader(const Json& root, const OnOutOfRange& out_of_range)
+      : steps_{{&root, ""}}, out_of_range_(out_of_range) {}
+
+  // Reports the outermost record's own numbers out of range; inner records report as each ends.
+  void Finish() { ReportFound(steps_.front()); }
 
   void Visit(bool& value) override { value = Expect(here().is_boolean(), "true or false"); }
   void Visit(int& value) override { value = Integer<int>(); }
@@ -24,11 +37,86 @@ class Reader final : public Fields {
     value = static_cast<float>(number);
   }
 
+  void Visit(int& value, Range<int> range) override {
+    if (!out_of_range_) return Visit(value);
+    const Json& number = Expect(here().is_number(), "a whole number");
+    // An integer too long for 64 bits arrives as a float.
+    const double approximate = number.get<double>();
+    Expect(number.is_number_integer() || std::trunc(approximate) == approximate, "a whole number");
+    const auto below = [&](int bound) {
+      if (number.is_number_unsigned()) return std::cmp_less(number.get<std::uint64_t>(), bound);
+      if (number.is_number_integer()) return number.get<std::int64_t>() < bound;
+      return approximate < bound;
+    };
+    const auto above = [&](int bound) {
+      if (number.is_number_unsigned()) return std::cmp_greater(number.get<std::uint64_t>(), bound);
+      if (number.is_number_integer()) return number.get<std::int64_t>() > bound;
+      return approximate > bound;
+    };
+    if (below(range.lowest)) {
+      value = range.lowest;
+    } else if (above(range.highest)) {
+      value = range.highest;
+    } else {
+      value = number.get<int>();
+      return;
+    }
+    Report(range, value);
+  }
+
+  void Visit(float& value, Range<float> range) override {
+    if (!out_of_range_) return Visit(value);
+    const double number = Expect(here().is_number(), "a number");
+    if (number >= range.lowest && number <= range.highest) {
+      value = static_cast<float>(number);
+      return;
+    }
+    value = number < range.lowest ? range.lowest : range.highest;
+    Report(range, value);
+  }
+
  private:
   struct Step {
     const Json* value;
     std::string label;
+    bool record = false;
+    std::string name;               // Of a record, when it has one.
+    std::vector<OutOfRange> found;  // In a record, waiting for its name.
   };
+
+  template <class Number>
+  void Report(Range<Number> range, Number kept) {
+    const auto after_record =
+        std::ranges::find(steps_ | std::views::reverse, true, &Step::record).base();
+    std::string field;
+    for (auto step = after_record; step != steps_.end(); ++step) field += step->label;
+    if (field.starts_with('.')) field.erase(0, 1);
+    std::prev(after_record)
+        ->found.push_back({.field = std::move(field),
+                           .value = Written(here()),
+                           .range = Format("{} to {}", range.lowest, range.highest),
+                           .kept = Format("{}", kept)});
+  }
+
+  void ReportFound(Step& record) {
+    if (record.found.empty()) return;
+    std::string row;
+    for (std::size_t i = 1; i < steps_.size(); ++i) {
+      const Step& step = steps_[i];
+      if (!step.record) continue;
+      if (!row.empty()) row += " / ";
+      if (step.name.empty()) {
+        row += steps_[i - 1].label.substr(steps_[i - 1].label.starts_with('.') ? 1 : 0);
+        row += step.label;
+      } else {
+        row += step.name;
+      }
+    }
+    for (OutOfRange& found : std::exchange(record.found, {})) {
+      found.row = row;
+      out_of_range_(found);
+    }
+  }
 
   const Json& here() const { return *steps_.back().value; }
 
@@ -50,7 +138,10 @@ class Reader final : public Fields {
     const auto found = here().find(std::string(key));
     return found != here().end() && !found->is_null();
   }
-  void BeginRecord() override { Expect(here().is_object(), "an object"); }
+  void BeginRecord() override {
+    Expect(here().is_object(), "an object");
+    steps_.back().record = true;
+  }
   std::size_t BeginList(std::size_t /*size*/) override {
     return Expect(here().is_array(), "a list").size();
   }
@@ -63,7 +154,11 @@ class Reader final : public Fields {
   void EnterElement(std::size_t index) override {
     steps_.push_back({&here()[index], Format("[{}]", index)});
   }
-  void Leave() override { steps_.pop_back(); }
+  void Leave() override {
+    ReportFound(steps_.back());
+    steps_.pop_back();
+  }
+  void NameRecord(const std::string& name) override { steps_.back().name = name; }
   void Fail(const std::string& reason) const override {
     std::string place;
     for (const Step& step : steps_) place += step.label;
@@ -71,6 +166,7 @@ class Reader final : public Fields {
   }
 
   std::vector<Step> steps_;
+  const OnOutOfRange& out_of_range_;
 };
 
 class Writer final : public Fields {
@@ -81,6 +177,8 @@ class Writer final : public Fields {
   void Visit(int& value) override { here() = value; }
   void Visit(std::int64_t& value) override { here() = value; }
   void Visit(std::string& value) override { here() = value; }
+  void Visit(int& value, Range<int> /*range*/) override { Visit(value); }
+  void Visit(float& value, Range<float> /*range*/) override { Visit(value); }
   void Visit(float& value) override {
     // By way of the shortest text, so that 0.3 is not written as 0.30000001192092896.
     const std::string text = Format("{}", value);
@@ -105,6 +203,7 @@ class Writer final : public Fields {
   }
   void EnterElement(std::size_t index) override { steps_.push_back(&here()[index]); }
   void Leave() override { steps_.pop_back(); }
+  void NameRecord(const std::string& /*name*/) override {}
   void Fail(const std::string& reason) const override { throw RecordError(reason); }
 
   std::vector<Json*> steps_;
@@ -124,10 +223,11 @@ Json Parse(std::string_view text) {
 
 }  // namespace
 
-void ReadWith(std::string_view text, const Walk& walk) {
+void ReadWith(std::string_view text, const Walk& walk, const OnOutOfRange& out_of_range) {
   const Json root = Parse(text);
-  Reader reader(root);
+  Reader reader(root, out_of_range);
   walk(reader);
+  reader.Finish();
 }
 
 std::string WriteWith(Layout layout, const Walk& walk) {

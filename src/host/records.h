@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,22 @@ class RecordError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The values that a number of a record may take, both ends included.
+template <class T>
+struct Range {
+  T lowest;
+  T highest;
+};
+
+// A number that was read outside its field's range, and the bound that was kept in its place.
+struct OutOfRange {
+  std::string row;  // The names of the records that hold it, outermost first: "受击 / 受击_2".
+  std::string field;  // "Health", or "SpawnProbabilities[1]".
+  std::string value;  // As written.
+  std::string range;  // "0 to 256".
+  std::string kept;
+};
+
 // A record names its fields once, in order, for reading and writing alike:
 //
 //   void Describe(host::Fields& field) {
@@ -32,6 +49,15 @@ class RecordError : public std::runtime_error {
 // A field is a number, a flag, a text, a named enumeration, an asset reference, a record, or a
 // vector or optional of those. In reading, a missing key leaves its field as it was, and a key
 // without a field is ignored.
+//
+// A number, or each number of a list, may be given the range that the game can live with, and a
+// record the text field that names it in reports:
+//
+//     field.Label("Name", Name);
+//     field("Health", Health, {0, 100'000});
+//
+// A reader that is asked to report numbers out of range keeps the nearest bound instead; any other
+// reader and the writer pass ranges by.
 class Fields {
  public:
   virtual ~Fields() = default;
@@ -50,11 +76,40 @@ class Fields {
     (*this)(key, *value);
   }
 
+  template <class Number>
+    requires std::same_as<Number, int> || std::same_as<Number, float>
+  void operator()(std::string_view key, Number& value, Range<Number> range) {
+    if (!EnterField(key)) return;
+    Visit(value, range);
+    Leave();
+  }
+
+  template <class Number>
+  void operator()(std::string_view key, std::vector<Number>& list, Range<Number> range) {
+    if (!EnterField(key)) return;
+    const std::size_t size = BeginList(list.size());
+    if (reading()) list.assign(size, Number());
+    for (std::size_t i = 0; i < size; ++i) {
+      EnterElement(i);
+      Visit(list[i], range);
+      Leave();
+    }
+    Leave();
+  }
+
+  // The field whose text names the record in reports.
+  void Label(std::string_view key, std::string& value) {
+    (*this)(key, value);
+    NameRecord(value);
+  }
+
   virtual void Visit(bool& value) = 0;
   virtual void Visit(int& value) = 0;
   virtual void Visit(std::int64_t& value) = 0;
   virtual void Visit(float& value) = 0;
   virtual void Visit(std::string& value) = 0;
+  virtual void Visit(int& value, Range<int> range) = 0;
+  virtual void Visit(float& value, Range<float> range) = 0;
 
   template <class Kind>
   void Visit(AssetRef<Kind>& asset) {
@@ -97,6 +152,7 @@ class Fields {
   virtual bool EnterField(std::string_view key) = 0;
   virtual void EnterElement(std::size_t index) = 0;
   virtual void Leave() = 0;
+  virtual void NameRecord(const std::string& name) = 0;
   virtual void Fail(const std::string& reason) const = 0;
 };
 
@@ -105,7 +161,10 @@ namespace json {
 enum class Layout { Compact, Indented };
 
 using Walk = std::function<void(Fields&)>;
-void ReadWith(std::string_view text, const Walk& walk);
+using OnOutOfRange = std::function<void(const OutOfRange&)>;
+// With `out_of_range`, ranges are heeded: each number outside its range is reported once the
+// record that holds it has been read whole, and the nearest bound is kept.
+void ReadWith(std::string_view text, const Walk& walk, const OnOutOfRange& out_of_range = {});
 std::string WriteWith(Layout layout, const Walk& walk);
 
 // Reads `text` over the values that `record` has. Throws RecordError.

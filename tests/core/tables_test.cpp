@@ -8,6 +8,8 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -20,6 +22,57 @@ void Import(SOData_Level& table, std::string csv) {
   table.UpdateData();
 }
 
+std::string Written(SOData& table) {
+  return host::json::WriteWith(host::json::Layout::Compact,
+                               [&](host::Fields& fields) { fields.Visit(table); });
+}
+
+using MakeTable = std::unique_ptr<SOData> (*)();
+template <class Table>
+std::unique_ptr<SOData> Make() {
+  return std::make_unique<Table>();
+}
+
+// The tables, as the game finds them.
+const std::pair<std::string_view, MakeTable> kTables[] = {
+    {"SOData_Shop", Make<SOData_Shop>},
+    {"SOData_Map", Make<SOData_Map>},
+    {"SOData_Achievement", Make<SOData_Achievement>},
+    {"SOData_Audio", Make<SOData_Audio>},
+    {"SOData_ObjectPoolElement", Make<SOData_ObjectPoolElement>},
+    {"SOData_ObjectSpawn", Make<SOData_ObjectSpawn>},
+    {"SOData_Card", Make<SOData_Card>},
+    {"SOData_Enemy", Make<SOData_Enemy>},
+    {"SOData_Level", Make<SOData_Level>},
+};
+
+// A game whose packaged tables are only those written here.
+class EditedTables {
+ public:
+  EditedTables() : session_({}, {.settings = {.asset_dir = assets_.path()}}) {
+    std::filesystem::create_directories(File(""));
+  }
+
+  static std::string Path(std::string_view name) { return host::Format("Data/SOData/{}", name); }
+  std::filesystem::path File(std::string_view name) const {
+    return assets_.path() / host::Format("{}.json", Path(name));
+  }
+  // Without a text, there is no file.
+  std::unique_ptr<SOData> Read(std::string_view name, MakeTable make,
+                               std::optional<std::string_view> text) const {
+    std::filesystem::remove(File(name));
+    if (text) {
+      EXPECT_FALSE(host::files::Replace(File(name), *text));
+    }
+    return ReadPackagedTable(Path(name), make());
+  }
+  std::vector<std::string> TakeErrors() { return session_.TakeErrors(); }
+
+ private:
+  TempDir assets_;
+  Session session_;
+};
+
 TEST(CardData, AWorkingCopyDropsOnlyTheAttackEffect) {
   const CardData row{.Name = "张飞",
                      .AttackEffect = CardType_AttackEffect::眩晕,
@@ -29,31 +82,152 @@ TEST(CardData, AWorkingCopyDropsOnlyTheAttackEffect) {
   EXPECT_EQ(row.WorkingCopy(), (CardData{.Name = "张飞", .Icon = "Art/icon"}));
 }
 
+TEST(PackagedTables, KeepTheNearestBoundOfANumberOutOfRangeAndSaySo) {
+  struct BadNumber {
+    std::string_view table;
+    MakeTable make;
+    std::string_view text;
+    std::string_view said;  // After the file's path.
+    std::string_view kept;  // As the table is written again.
+  };
+  const BadNumber kBadNumbers[] = {
+      {"SOData_ObjectPoolElement", Make<SOData_ObjectPoolElement>,
+       R"({"ObjectPoolelEmentList": [{"name": "Weapon", "initialSize": 2000000000}]})",
+       "row Weapon: initialSize is 2000000000, outside 0 to 256; 256 is used",
+       R"("initialSize":256)"},
+      {"SOData_ObjectPoolElement", Make<SOData_ObjectPoolElement>,
+       R"({"ObjectPoolelEmentList": [{"name": "Weapon", "initialSize": -1}]})",
+       "row Weapon: initialSize is -1, outside 0 to 256; 0 is used", R"("initialSize":0)"},
+      {"SOData_Card", Make<SOData_Card>,
+       R"({"CardDataList": [{"Name": "弓兵", "Health": 1e39}, {"Name": "盾兵", "Health": 5}]})",
+       "row 弓兵: Health is 1e+39, outside 0 to 100000; 100000 is used", R"("Health":100000.0)"},
+      {"SOData_Card", Make<SOData_Card>,
+       R"({"CardDataList": [{"Name": "弓兵"}, {"Id": 99999999999999999999, "Name": "盾兵"}]})",
+       "row 盾兵: Id is 1e+20, outside 0 to 999999; 999999 is used", R"("Id":999999)"},
+      {"SOData_Card", Make<SOData_Card>,
+       R"({"CardDataList": [{"Name": "弓兵", "ActiveSkillCd": -0.5}]})",
+       "row 弓兵: ActiveSkillCd is -0.5, outside 0 to 600; 0 is used", R"("ActiveSkillCd":0.0)"},
+      {"SOData_Card", Make<SOData_Card>,
+       R"({"CardDataList": [{"Name": "弓兵", "Attack": -3.5e38}]})",
+       "row 弓兵: Attack is -3.5e+38, outside 0 to 10000; 0 is used", R"("Attack":0.0)"},
+      {"SOData_Level", Make<SOData_Level>,
+       R"({"Level_Data_List": [{"level_ID": 1, "level_name": "涿郡起兵", "S_黄巾_弓兵": 1000}]})",
+       "row 涿郡起兵: S_黄巾_弓兵 is 1000, outside 0 to 64; 64 is used", R"("S_黄巾_弓兵":64)"},
+      {"SOData_Audio", Make<SOData_Audio>,
+       R"({"sfxDataLists": [{"audioListName": "UI", "audioDataList": [{"audioCliName": "单击", "volume": 2}]}]})",
+       "row UI / 单击: volume is 2, outside 0 to 1; 1 is used", R"("volume":1.0)"},
+      {"SOData_ObjectSpawn", Make<SOData_ObjectSpawn>,
+       R"({"ObjectSpawnDataList": [{"Name": "Weapon", "SpawnProbabilities": [1, -3]}]})",
+       "row Weapon: SpawnProbabilities[1] is -3, outside 0 to 1000000; 0 is used",
+       R"("SpawnProbabilities":[1.0,0.0])"},
+      {"SOData_Shop", Make<SOData_Shop>, R"({"ShopItems": [{"Price": -1}]})",
+       "row ShopItems[0]: Price is -1, outside 0 to 1000000; 0 is used", R"("Price":0)"},
+      {"SOData_Achievement", Make<SOData_Achievement>,
+       R"({"AchievementDataList": [{"Name": "桃园结义", "levelScore_3": 3000000000}]})",
+       "row 桃园结义: levelScore_3 is 3000000000, outside 0 to 1000000000; 1000000000 is used",
+       R"("levelScore_3":1000000000)"},
+      {"SOData_Map", Make<SOData_Map>,
+       R"({"mapDatas": [{"MapName": "黄巾之乱", "HighestScore": -7}]})",
+       "row 黄巾之乱: HighestScore is -7, outside 0 to 1000000000; 0 is used",
+       R"("HighestScore":0)"},
+      {"SOData_Enemy", Make<SOData_Enemy>,
+       R"({"Enemy_Data_List": [{"Enemy_Name": "黄巾_弓兵", "X": -1e6}]})",
+       "row 黄巾_弓兵: X is -1000000.0, outside -100 to 100; -100 is used", R"("X":-100.0)"},
+  };
+  EditedTables edited;
+  for (const BadNumber& each : kBadNumbers) {
+    SCOPED_TRACE(each.text);
+
+    const std::unique_ptr<SOData> table = edited.Read(each.table, each.make, each.text);
+
+    ASSERT_TRUE(table);
+    const std::string said = host::Format("{}: {}", edited.File(each.table).string(), each.said);
+    EXPECT_THAT(edited.TakeErrors(), ElementsAre(said));
+    EXPECT_THAT(Written(*table), HasSubstr(each.kept));
+  }
+}
+
+TEST(PackagedTables, SayEachNumberOutOfRange) {
+  EditedTables edited;
+  ASSERT_TRUE(edited.Read("SOData_Card", Make<SOData_Card>, R"({"CardDataList": [
+      {"Name": "弓兵", "ActiveSkillCd": -0.5, "CurrentLevel": 0}, {"Name": "盾兵", "Health": 20}]})"));
+
+  EXPECT_THAT(edited.TakeErrors(),
+              ElementsAre(EndsWith("row 弓兵: ActiveSkillCd is -0.5, outside 0 to 600; 0 is used"),
+                          EndsWith("row 弓兵: CurrentLevel is 0, outside 1 to 4; 1 is used")));
+}
+
+TEST(PackagedTables, ThatCannotBeReadAreLeftOutWithOneLine) {
+  EditedTables edited;
+  for (const std::optional<std::string_view> text :
+       {std::optional<std::string_view>(), std::optional<std::string_view>("{"),
+        std::optional<std::string_view>(R"({"CardDataList": [{"Health": "x", "Attack": -1}]})")}) {
+    SCOPED_TRACE(text.value_or("no file"));
+
+    EXPECT_FALSE(edited.Read("SOData_Card", Make<SOData_Card>, text));
+
+    EXPECT_THAT(edited.TakeErrors(),
+                ElementsAre(AllOf(StartsWith(edited.File("SOData_Card").string() + ": "),
+                                  EndsWith("; the game goes on without this table"))));
+  }
+}
+
+TEST(PackagedTables, AreShippedWithEveryNumberInRange) {
+  Session session;  // Reads the sources' tables, and fails on any line that it is not given.
+  for (const auto& [name, make] : kTables) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<SOData> table =
+        ReadPackagedTable(host::Format("Data/SOData/{}", name), make());
+    ASSERT_TRUE(table);
+
+    const std::unique_ptr<SOData> unbounded = make();
+    const std::filesystem::path file = std::filesystem::path(FENGHUO_ASSET_SOURCES) /
+                                       "Data/SOData" / host::Format("{}.json", name);
+    host::json::ReadWith(host::files::Read(file).text,
+                         [&](host::Fields& fields) { fields.Visit(*unbounded); });
+    EXPECT_EQ(Written(*table), Written(*unbounded));
+  }
+}
+
 TEST(LevelImport, PutsEachColumnInItsFieldAndReplacesTheOldRows) {
   SOData_Level table;
   Import(table, kHeaderAndLevel);
 
   Import(table,
          "header\r\n 7, 虎牢关,+2,3,4,5,6,7,8,9,10,11,12,13\r\n"
-         "8,,0,0,0,0,0,0,0,0,0,0,0,-1,a note");
+         "8,,0,0,0,0,0,0,0,0,0,0,0,-0,a note");
   EXPECT_THAT(table.Level_Data_List,
               ElementsAre(Level_Data{7, " 虎牢关", 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 7, 13},
-                          Level_Data{.level_ID = 8, .BOSS董卓 = -1}));
+                          Level_Data{.level_ID = 8}));
 
   Import(table, "header\n");
   EXPECT_THAT(table.Level_Data_List, IsEmpty());
 }
 
 TEST(LevelImport, StopsAtAMalformedLineAndGivesItsNumber) {
-  for (const char* line : {"", "2,短,0,0,0,0,0,0,0,0,0,0,0", "二,名,0,0,0,0,0,0,0,0,0,0,0,0",
-                           "2,名,0,0,0,,0,0,0,0,0,0,0,0", "2,名,0,0,0,0,0,0,0,0,0,0,0,1.5",
-                           "2,名,99999999999,0,0,0,0,0,0,0,0,0,0,0"}) {
+  for (const char* line :
+       {"", "2,短,0,0,0,0,0,0,0,0,0,0,0", "二,名,0,0,0,0,0,0,0,0,0,0,0,0",
+        "2,名,0,0,0,,0,0,0,0,0,0,0,0", "2,名,0,0,0,0,0,0,0,0,0,0,0,1.5",
+        "2,名,99999999999,0,0,0,0,0,0,0,0,0,0,0", "-2,名,0,0,0,0,0,0,0,0,0,0,0,0",
+        "2,名,0,0,0,0,0,0,0,0,0,0,0,65", "2,名,0,-1,0,0,0,0,0,0,0,0,0,0"}) {
     SCOPED_TRACE(line);
     SOData_Level table;
     EXPECT_THAT([&] { Import(table, kHeaderAndLevel + line + "\n3,名,0,0,0,0,0,0,0,0,0,0,0,0"); },
                 ThrowsMessage<host::RecordError>(StartsWith("line 3: ")));
     EXPECT_THAT(table.Level_Data_List, SizeIs(1));
   }
+}
+
+TEST(LevelImport, NamesTheFieldOfANumberOutOfRangeByItsTitle) {
+  SOData_Level table;
+  EXPECT_THAT(
+      [&] {
+        Import(table,
+               "关卡,名称,黄巾锄头兵,黄巾长枪兵,黄巾弓兵,黄巾投石兵,黄巾盾兵,张角,西凉长枪兵,"
+               "西凉弓兵,西凉死士,西凉盾兵,西凉投石兵,董卓\r\n"
+               "1,起兵,0,0,0,0,0,0,0,0,0,0,0,2000000000\r\n");
+      },
+      ThrowsMessage<host::RecordError>("line 2: 董卓 (field 14) is 2000000000, outside 0 to 64"));
 }
 
 TEST(LevelImport, WithoutAFileComplainsAndKeepsTheRows) {
