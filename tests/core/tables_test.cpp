@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "host/files.h"
 #include "support/session.h"
 
@@ -11,6 +13,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 using testing::ThrowsMessage;
@@ -186,6 +189,30 @@ TEST(PackagedTables, AreShippedWithEveryNumberInRange) {
     host::json::ReadWith(host::files::Read(file).text,
                          [&](host::Fields& fields) { fields.Visit(*unbounded); });
     EXPECT_EQ(Written(*table), Written(*unbounded));
+  }
+}
+
+TEST(PackagedTables, HaveARangeForEveryNumber) {
+  EditedTables edited;
+  for (const auto& [name, make] : kTables) {
+    SCOPED_TRACE(name);
+    // The shipped rows, each number made absurd. No text of theirs holds one of the marks.
+    const std::unique_ptr<SOData> shipped = make();
+    const std::filesystem::path file = std::filesystem::path(FENGHUO_ASSET_SOURCES) /
+                                       "Data/SOData" / host::Format("{}.json", name);
+    host::json::ReadWith(host::files::Read(file).text,
+                         [&](host::Fields& fields) { fields.Visit(*shipped); });
+    if (auto* enemies = dynamic_cast<SOData_Enemy*>(shipped.get())) {
+      enemies->Enemy_Data_List.emplace_back();
+    }
+    const std::string absurd = std::regex_replace(
+        Written(*shipped), std::regex(R"(([:\[,])-?[0-9][0-9.e+-]*)"), "$011e30");
+
+    const std::unique_ptr<SOData> table = edited.Read(name, make, absurd);
+
+    ASSERT_TRUE(table);
+    EXPECT_THAT(Written(*table), Not(HasSubstr("e+30")));
+    EXPECT_THAT(edited.TakeErrors(), Not(IsEmpty()));
   }
 }
 
