@@ -30,14 +30,14 @@ void CardData::Describe(host::Fields& field) {
   field("Camp", Camp);
   field.Label("Name", Name);
   field("SummonsCost", SummonsCost, {0, 100});
-  field("Health", Health, {0, 100'000});
+  field("Health", Health, {0, 10'000});
   field("MoveSpeed", MoveSpeed, {0, 10});
-  field("Attack", Attack, {0, 10'000});
+  field("Attack", Attack, {0, 1'000});
   field("AttackSpeed", AttackSpeed, {0, 10});
   field("AttackEffect", AttackEffect);
   field("AttackEffectDuration", AttackEffectDuration);
   field("ActiveSkillCd", ActiveSkillCd, {0, 600});  // Seconds; 0 when there is no active skill.
-  field("ActiveSkillAttack", ActiveSkillAttack, {0, 10'000});
+  field("ActiveSkillAttack", ActiveSkillAttack, {0, 1'000});
   field("ActiveSkillDuration", ActiveSkillDuration, {0, 60});
   field("CurrentLevel", CurrentLevel, {1, 4});
   field("CurrentLevelExperience", CurrentLevelExperience, {0, 100});

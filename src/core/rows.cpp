@@ -10,11 +10,11 @@ void Enemy_Data::Describe(host::Fields& field) {
   field("ID", ID, {0, 999'999});
   field.Label("Enemy_Name", Enemy_Name);
   field("speed", speed, {0, 10});
-  field("Health", Health, {0, 100'000});
-  field("Attack_Value", Attack_Value, {0, 10'000});
+  field("Health", Health, {0, 10'000});
+  field("Attack_Value", Attack_Value, {0, 1'000});
   field("Attack_Speed", Attack_Speed, {0, 10});
   field("Attack_range", Attack_range, {0, 100});
-  field("Skill_Damage", Skill_Damage, {0, 10'000});
+  field("Skill_Damage", Skill_Damage, {0, 1'000});
   field("Skill_CD", Skill_CD, {0, 600});
   field("Skill_Duration", Skill_Duration, {0, 60});
   field("Skill_Range", Skill_Range, {0, 100});
