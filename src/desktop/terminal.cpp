@@ -20,10 +20,12 @@ void ReportAsset(const std::filesystem::path& file, std::string_view fault) {
 LogPrinter::LogPrinter(bool verbose) {
   const host::LogType mildest = verbose ? host::LogType::Log : host::LogType::Error;
   host::log::Subscribe(*this, mildest, [this, verbose](const host::LogLine& line) {
+    if (line.notice) return;  // Told below, once, even when the game has switched its log off.
     std::string text = host::Format("[{}] {}", host::NameOf(line.type), line.message);
     if (!line.trace.empty()) text += host::Format(" (in {})", line.trace);
     if (verbose || shown_.insert(text).second) Report(text);
   });
+  host::log::SubscribeNotices(*this, Report);
 }
 
 Hush::Hush() : error_stream_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {

@@ -16,7 +16,8 @@ void Report(std::string_view line);
 // The file and its fault, or that it is missing.
 void ReportAsset(const std::filesystem::path& file, std::string_view fault);
 
-// Shows the running engine's log: each distinct error once, or every line when `verbose`.
+// Shows the running engine's log: each distinct error once, or every line when `verbose`; and
+// every notice about a file, whether the log is switched on or not.
 class LogPrinter : public host::Referent {
  public:
   explicit LogPrinter(bool verbose);

@@ -1,6 +1,7 @@
 #include "host/log.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "host/callback.h"
@@ -25,6 +26,8 @@ struct Log {
   bool enabled = true;
   bool delivering = false;
   std::vector<Subscription> subscriptions;
+  CallbackList<std::string_view> notice_listeners;
+  std::set<std::filesystem::path> noticed_files;
 };
 
 }  // namespace
@@ -38,6 +41,11 @@ void Unsubscribe(const Referent& owner) {
   std::erase_if(PerRun<Log>().subscriptions, [&](const Subscription& subscription) {
     return !subscription.listener || subscription.listener.owner() == &owner;
   });
+  PerRun<Log>().notice_listeners.Remove(owner);
+}
+
+void SubscribeNotices(const Referent& owner, std::function<void(std::string_view)> listener) {
+  PerRun<Log>().notice_listeners.Add(owner, std::move(listener));
 }
 
 void SetEnabled(bool enabled) { PerRun<Log>().enabled = enabled; }
@@ -61,6 +69,13 @@ void Write(const LogLine& line) {
     Guarded(*listener.owner(), [&line, &deliver = listener] { deliver(line); });
   }
   state.delivering = false;
+}
+
+void Notice(LogType type, const std::filesystem::path& file, std::string_view what) {
+  const std::string text = Format("{}: {}", file.string(), what);
+  Write({type, text, "", true});
+  Log& state = PerRun<Log>();
+  if (state.noticed_files.insert(file).second) state.notice_listeners(text);
 }
 
 }  // namespace log

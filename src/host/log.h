@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <typeinfo>
@@ -20,11 +21,13 @@ struct LogLine {
   LogType type;
   std::string_view message;
   std::string_view trace;  // For an exception, the class whose hook it escaped from.
+  bool notice = false;     // Told to the notice listeners as well.
 };
 
 namespace log {
 
 // Calls `listener` with every line of type `mildest` or graver, for as long as `owner` lives.
+// Unsubscribe also ends the owner's notice subscription.
 void Subscribe(const Referent& owner, LogType mildest,
                std::function<void(const LogLine&)> listener);
 void Unsubscribe(const Referent& owner);
@@ -49,6 +52,20 @@ template <class... Args>
 void Error(FormatText<Args...> text, Args&&... args) {
   Write(LogType::Error, text, std::forward<Args>(args)...);
 }
+
+// For what the player must know of a file: a damaged save, one that cannot be written, a packaged
+// file that cannot be read. "<file>: <what>" is logged as a line of `type`, and it also goes to the
+// notice listeners, which hear it even while the log is switched off, but only the first time in
+// a run that `file` is named: a fault that recurs at every write is told once.
+void Notice(LogType type, const std::filesystem::path& file, std::string_view what);
+template <class... Args>
+void Notice(LogType type, const std::filesystem::path& file, FormatText<Args...> what,
+            Args&&... args) {
+  Notice(type, file, std::string_view(Format(what, std::forward<Args>(args)...)));
+}
+
+// Calls `listener` with the text of each notice, for as long as `owner` lives.
+void SubscribeNotices(const Referent& owner, std::function<void(std::string_view)> listener);
 
 }  // namespace log
 
