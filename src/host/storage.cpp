@@ -1,6 +1,7 @@
 #include "host/storage.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -105,14 +106,21 @@ void SetAside(const std::filesystem::path& path, std::string_view damage) {
   log::Notice(LogType::Warning, path, what);
 }
 
+// Why no file can be written in `dir`, if that is so.
+std::error_code DirectoryFault(const std::filesystem::path& dir) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (!error && ::access(dir.c_str(), W_OK | X_OK) != 0) error = {errno, std::generic_category()};
+  return error;
+}
+
 std::error_code Write(const std::filesystem::path& path, std::string_view text) {
   const files::Contents old = files::Read(path);
   if (old.error && !old.missing()) return old.error;
   const auto& stuck = PerRun<Stuck>().files;
   if (!old.missing() && stuck.contains(path)) return stuck.at(path);
 
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
+  const std::error_code error = DirectoryFault(path.parent_path());
   return error ? error : files::Replace(path, text);
 }
 
@@ -138,7 +146,13 @@ void ReadText(std::string_view name, const std::function<void(std::string_view)>
 
 void WriteText(std::string_view name, std::string_view text) {
   const std::filesystem::path path = PathOf(name);
-  if (const std::error_code error = Write(path, text)) {
+  const std::error_code error = Write(path, text);
+  if (!error) return;
+  // One line for the directory says it for every file in it.
+  if (const std::error_code fault = DirectoryFault(path.parent_path())) {
+    log::Notice(LogType::Warning, path.parent_path(), "cannot be written to ({}); nothing is saved",
+                fault.message());
+  } else {
     log::Notice(LogType::Warning, path, "not saved: {}", error.message());
   }
 }

@@ -221,6 +221,20 @@ TEST(Storage, TellsOfEachFaultyFileOnceARunEvenWithTheLogSwitchedOff) {
   }
 }
 
+TEST(Storage, TellsOnceForAllItsFilesThatTheDirectoryCannotBeWritten) {
+  const TempDir home;
+  ASSERT_FALSE(files::Replace(home.path() / "file", ""));
+  Session session({}, {.settings = {.data_dir = home.path() / "file/saves"}});
+  storage::Save("a.json", Row());
+  storage::Save("b.json", Row());
+  storage::Save("a.json", Row());
+
+  EXPECT_THAT(session.TakeNotices(),
+              ElementsAre((home.path() / "file/saves").string() +
+                          ": cannot be written to (Not a directory); nothing is saved"));
+  EXPECT_THAT(session.TakeWarnings(), SizeIs(3));
+}
+
 TEST(Storage, AKillInMidWriteLeavesAWholeFile) {
   const Session session;
   const std::array texts{std::string(300'000, 'a'), std::string(200'000, 'b')};
