@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "host/callback.h"
@@ -27,7 +28,7 @@ struct Log {
   bool delivering = false;
   std::vector<Subscription> subscriptions;
   CallbackList<std::string_view> notice_listeners;
-  std::set<std::filesystem::path> noticed_files;
+  std::set<std::string, std::less<>> noticed_subjects;
 };
 
 }  // namespace
@@ -71,11 +72,11 @@ void Write(const LogLine& line) {
   state.delivering = false;
 }
 
-void Notice(LogType type, const std::filesystem::path& file, std::string_view what) {
-  const std::string text = Format("{}: {}", file.string(), what);
+void Notice(LogType type, std::string_view subject, std::string_view what) {
+  const std::string text = Format("{}: {}", subject, what);
   Write({type, text, "", true});
   Log& state = PerRun<Log>();
-  if (state.noticed_files.insert(file).second) state.notice_listeners(text);
+  if (state.noticed_subjects.emplace(subject).second) state.notice_listeners(text);
 }
 
 }  // namespace log

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <exception>
-#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <typeinfo>
@@ -54,14 +53,15 @@ void Error(FormatText<Args...> text, Args&&... args) {
 }
 
 // For what the player must know of a file: a damaged save, one that cannot be written, a packaged
-// file that cannot be read. "<file>: <what>" is logged as a line of `type`, and it also goes to the
-// notice listeners, which hear it even while the log is switched off, but only the first time in
-// a run that `file` is named: a fault that recurs at every write is told once.
-void Notice(LogType type, const std::filesystem::path& file, std::string_view what);
+// file that cannot be read or that holds a value the game refuses. "<subject>: <what>" is logged as
+// a line of `type`, and it also goes to the notice listeners, which hear it even while the log is
+// switched off, but only the first time in a run that `subject` is named: a fault that recurs at
+// every write is told once. The subject is the file's path, with more words after it where one
+// file has several faults of which each is worth telling.
+void Notice(LogType type, std::string_view subject, std::string_view what);
 template <class... Args>
-void Notice(LogType type, const std::filesystem::path& file, FormatText<Args...> what,
-            Args&&... args) {
-  Notice(type, file, std::string_view(Format(what, std::forward<Args>(args)...)));
+void Notice(LogType type, std::string_view subject, FormatText<Args...> what, Args&&... args) {
+  Notice(type, subject, std::string_view(Format(what, std::forward<Args>(args)...)));
 }
 
 // Calls `listener` with the text of each notice, for as long as `owner` lives.

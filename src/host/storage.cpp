@@ -91,7 +91,7 @@ void SetAside(const std::filesystem::path& path, std::string_view damage) {
   const std::filesystem::path aside = DamagedCopy(path, number);
   if (error) {
     PerRun<Stuck>().files[path] = error;
-    log::Notice(LogType::Warning, path,
+    log::Notice(LogType::Warning, path.string(),
                 "damaged ({}), and left as it is, since it cannot be kept as {}: {}; {}", damage,
                 aside.filename().string(), error.message(), kNotSavedOver);
     return;
@@ -103,7 +103,7 @@ void SetAside(const std::filesystem::path& path, std::string_view damage) {
     what += Format("; only the {} newest damaged copies are kept, so the oldest, {}, is removed",
                    kMostDamagedCopies, removed);
   }
-  log::Notice(LogType::Warning, path, what);
+  log::Notice(LogType::Warning, path.string(), what);
 }
 
 // Why no file can be written in `dir`, if that is so.
@@ -131,7 +131,7 @@ void ReadText(std::string_view name, const std::function<void(std::string_view)>
   const files::Contents file = files::Read(path);
   if (file.missing()) return;
   if (file.error) {
-    log::Notice(LogType::Warning, path, "cannot be read ({}); {}", file.error.message(),
+    log::Notice(LogType::Warning, path.string(), "cannot be read ({}); {}", file.error.message(),
                 kNotSavedOver);
     return;
   }
@@ -150,10 +150,10 @@ void WriteText(std::string_view name, std::string_view text) {
   if (!error) return;
   // One line for the directory says it for every file in it.
   if (const std::error_code fault = DirectoryFault(path.parent_path())) {
-    log::Notice(LogType::Warning, path.parent_path(), "cannot be written to ({}); nothing is saved",
-                fault.message());
+    log::Notice(LogType::Warning, path.parent_path().string(),
+                "cannot be written to ({}); nothing is saved", fault.message());
   } else {
-    log::Notice(LogType::Warning, path, "not saved: {}", error.message());
+    log::Notice(LogType::Warning, path.string(), "not saved: {}", error.message());
   }
 }
 
