@@ -11,10 +11,13 @@ void Report(std::string_view line) {
   std::fputs(host::Format("fenghuo: {}\n", line).c_str(), stderr);
 }
 
-void ReportAsset(const std::filesystem::path& file, std::string_view fault) {
+void ReportAsset(const std::filesystem::path& file, std::string_view fault,
+                 std::string_view outcome) {
   std::error_code ignored;
   const bool exists = std::filesystem::exists(file, ignored);
-  Report(host::Format("{}: {}", file.string(), exists ? fault : "no such file"));
+  std::string line = host::Format("{}: {}", file.string(), exists ? fault : "no such file");
+  if (!outcome.empty()) line += host::Format("; {}", outcome);
+  Report(line);
 }
 
 LogPrinter::LogPrinter(bool verbose) {

@@ -131,7 +131,7 @@ TEST_F(Program, WithoutVerboseItSaysOnceWhatWentWrongWithEachFile) {
   EXPECT_THAT(game.Output(),
               MatchesRegex("fenghuo: [^\n]*/saves/ArchiveData_Other.json: damaged \\([^\n]+\\); "
                            "kept as ArchiveData_Other.json.bad, defaults used\n"
-                           "fenghuo: [^\n]*/Art/UI/title.png: [^\n]+\n"));
+                           "fenghuo: [^\n]*/Art/UI/title.png: [^\n]+; not shown\n"));
 }
 
 TEST(BadStart, GivesOneLineAndFails) {
