@@ -151,7 +151,8 @@ void WriteText(std::string_view name, std::string_view text) {
   // One line for the directory says it for every file in it.
   if (const std::error_code fault = DirectoryFault(path.parent_path())) {
     log::Notice(LogType::Warning, path.parent_path().string(),
-                "cannot be written to ({}); nothing is saved", fault.message());
+                "cannot be written to ({}); {} is not saved, nor is any other save",
+                fault.message(), path.filename().string());
   } else {
     log::Notice(LogType::Warning, path.string(), "not saved: {}", error.message());
   }

@@ -231,7 +231,8 @@ TEST(Storage, TellsOnceForAllItsFilesThatTheDirectoryCannotBeWritten) {
 
   EXPECT_THAT(session.TakeNotices(),
               ElementsAre((home.path() / "file/saves").string() +
-                          ": cannot be written to (Not a directory); nothing is saved"));
+                          ": cannot be written to (Not a directory); a.json is not saved, nor is "
+                          "any other save"));
   EXPECT_THAT(session.TakeWarnings(), SizeIs(3));
 }
 

@@ -96,7 +96,7 @@ TEST_F(Program, WithoutSoundOrAPlaceForSavesItSaysSoOnceAndRuns) {
   EXPECT_THAT(
       game.Output(),
       MatchesRegex("fenghuo: [^\n]*/file/saves: cannot be written to \\(Not a directory\\); "
-                   "nothing is saved\n"
+                   "ArchiveData_Shop.json is not saved, nor is any other save\n"
                    "fenghuo: no audio device[^\n]*\n"));
 }
 
