@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -22,7 +23,8 @@ class Decoder {
   using Path = std::filesystem::path;
   using Decode = std::shared_ptr<Asset> (*)(const Path&);  // Throws when it cannot.
 
-  explicit Decoder(Decode decode) : decode_(decode) {}
+  // `outcome` tells the player what becomes of a file that cannot be decoded.
+  Decoder(Decode decode, std::string_view outcome) : decode_(decode), outcome_(outcome) {}
 
   // What is preloaded is kept until it is released.
   void Preload(const std::vector<Path>& files) {
@@ -58,7 +60,7 @@ class Decoder {
       return job != jobs_.end() ? job->second.get() : decode_(file);
     } catch (const std::exception& error) {
       faulty_.insert(file);
-      ReportAsset(file, error.what());
+      ReportAsset(file, error.what(), outcome_);
       return nullptr;
     }
   }
@@ -74,6 +76,7 @@ class Decoder {
   }
 
   Decode decode_;
+  std::string_view outcome_;
   std::map<Path, Job> jobs_;
   std::set<Path> faulty_;
   std::vector<std::jthread> workers_;

@@ -1,7 +1,4 @@
 // The game in a window: the command line, then the frame loop.
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 
 #include "content/content.h"
@@ -16,16 +13,6 @@ namespace desktop {
 namespace {
 
 constexpr int kMostBlankFrames = 8;
-
-void CheckDataDir(const std::filesystem::path& dir) {
-  std::error_code error;
-  std::filesystem::create_directories(dir, error);
-  if (!error && ::access(dir.c_str(), W_OK | X_OK) != 0) error = {errno, std::generic_category()};
-  if (error) {
-    Report(host::Format("cannot write to {} ({}); nothing will be saved", dir.string(),
-                        error.message()));
-  }
-}
 
 // False when the window has been closed.
 bool ForwardEvents(const Window& window, Input& input, host::Engine& engine) {
@@ -62,7 +49,6 @@ void Play(const Options& options) {
     throw std::runtime_error(
         host::Format("the game's files are not in {}", options.settings.asset_dir.string()));
   }
-  CheckDataDir(options.settings.data_dir);
 
   Pictures pictures(options.settings.asset_dir);
   Platform platform;

@@ -49,7 +49,9 @@ Mixer::Device::~Device() {
 }
 
 Mixer::Mixer(std::filesystem::path asset_dir)
-    : asset_dir_(std::move(asset_dir)), pieces_(OpenMusic), effects_(DecodeEffect) {
+    : asset_dir_(std::move(asset_dir)),
+      pieces_(OpenMusic, "not played"),
+      effects_(DecodeEffect, "not played") {
   if (!device_.open) {
     Report("no audio device; playing without sound");
     return;

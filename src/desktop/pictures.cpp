@@ -26,7 +26,7 @@ std::shared_ptr<const Bitmap> Decode(const std::filesystem::path& file) {
 }  // namespace
 
 Pictures::Pictures(std::filesystem::path asset_dir)
-    : asset_dir_(std::move(asset_dir)), decoder_(Decode) {}
+    : asset_dir_(std::move(asset_dir)), decoder_(Decode, "not shown") {}
 
 void Pictures::Preload(const host::DrawList& list) {
   std::vector<std::filesystem::path> files;

@@ -11,19 +11,24 @@ void Report(std::string_view line) {
   std::fputs(host::Format("fenghuo: {}\n", line).c_str(), stderr);
 }
 
-void ReportAsset(const std::filesystem::path& file, std::string_view fault) {
+void ReportAsset(const std::filesystem::path& file, std::string_view fault,
+                 std::string_view outcome) {
   std::error_code ignored;
   const bool exists = std::filesystem::exists(file, ignored);
-  Report(host::Format("{}: {}", file.string(), exists ? fault : "no such file"));
+  std::string line = host::Format("{}: {}", file.string(), exists ? fault : "no such file");
+  if (!outcome.empty()) line += host::Format("; {}", outcome);
+  Report(line);
 }
 
 LogPrinter::LogPrinter(bool verbose) {
   const host::LogType mildest = verbose ? host::LogType::Log : host::LogType::Error;
   host::log::Subscribe(*this, mildest, [this, verbose](const host::LogLine& line) {
+    if (line.notice) return;  // Told below, once, even when the game has switched its log off.
     std::string text = host::Format("[{}] {}", host::NameOf(line.type), line.message);
     if (!line.trace.empty()) text += host::Format(" (in {})", line.trace);
     if (verbose || shown_.insert(text).second) Report(text);
   });
+  host::log::SubscribeNotices(*this, Report);
 }
 
 Hush::Hush() : error_stream_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {

@@ -13,10 +13,12 @@ namespace desktop {
 // One line on the error stream. Unlike the engine's log, the game cannot switch this off.
 void Report(std::string_view line);
 
-// The file and its fault, or that it is missing.
-void ReportAsset(const std::filesystem::path& file, std::string_view fault);
+// The file and its fault, or that it is missing; then, if given, what the game does without it.
+void ReportAsset(const std::filesystem::path& file, std::string_view fault,
+                 std::string_view outcome = {});
 
-// Shows the running engine's log: each distinct error once, or every line when `verbose`.
+// Shows the running engine's log: each distinct error once, or every line when `verbose`; and
+// every notice about a file, whether the log is switched on or not.
 class LogPrinter : public host::Referent {
  public:
   explicit LogPrinter(bool verbose);

@@ -10,13 +10,13 @@ void ReadJson(std::string_view path, const std::function<void(std::string_view)>
   const std::filesystem::path file = settings().asset_dir / Format("{}.json", path);
   const files::Contents contents = files::Read(file);
   if (contents.error) {
-    log::Error("{}: {}", file.string(), contents.error.message());
+    log::Notice(LogType::Error, file.string(), contents.error.message());
     return;
   }
   try {
     parse(contents.text);
   } catch (const std::exception& error) {
-    log::Error("{}: {}", file.string(), error.what());
+    log::Notice(LogType::Error, file.string(), error.what());
   }
 }
 

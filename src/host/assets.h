@@ -9,8 +9,8 @@
 
 namespace host::assets {
 
-// Hands the text of "<path>.json" to `parse`. Logs an error when there is no such file or `parse`
-// throws.
+// Hands the text of "<path>.json" to `parse`. A notice of an error tells when there is no such file
+// or `parse` throws.
 void ReadJson(std::string_view path, const std::function<void(std::string_view)>& parse);
 
 template <class Record>

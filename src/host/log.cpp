@@ -1,6 +1,8 @@
 #include "host/log.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "host/callback.h"
@@ -25,6 +27,8 @@ struct Log {
   bool enabled = true;
   bool delivering = false;
   std::vector<Subscription> subscriptions;
+  CallbackList<std::string_view> notice_listeners;
+  std::set<std::string, std::less<>> noticed_subjects;
 };
 
 }  // namespace
@@ -38,6 +42,11 @@ void Unsubscribe(const Referent& owner) {
   std::erase_if(PerRun<Log>().subscriptions, [&](const Subscription& subscription) {
     return !subscription.listener || subscription.listener.owner() == &owner;
   });
+  PerRun<Log>().notice_listeners.Remove(owner);
+}
+
+void SubscribeNotices(const Referent& owner, std::function<void(std::string_view)> listener) {
+  PerRun<Log>().notice_listeners.Add(owner, std::move(listener));
 }
 
 void SetEnabled(bool enabled) { PerRun<Log>().enabled = enabled; }
@@ -61,6 +70,13 @@ void Write(const LogLine& line) {
     Guarded(*listener.owner(), [&line, &deliver = listener] { deliver(line); });
   }
   state.delivering = false;
+}
+
+void Notice(LogType type, std::string_view subject, std::string_view what) {
+  const std::string text = Format("{}: {}", subject, what);
+  Write({type, text, "", true});
+  Log& state = PerRun<Log>();
+  if (state.noticed_subjects.emplace(subject).second) state.notice_listeners(text);
 }
 
 }  // namespace log

@@ -20,11 +20,13 @@ struct LogLine {
   LogType type;
   std::string_view message;
   std::string_view trace;  // For an exception, the class whose hook it escaped from.
+  bool notice = false;     // Told to the notice listeners as well.
 };
 
 namespace log {
 
 // Calls `listener` with every line of type `mildest` or graver, for as long as `owner` lives.
+// Unsubscribe also ends the owner's notice subscription.
 void Subscribe(const Referent& owner, LogType mildest,
                std::function<void(const LogLine&)> listener);
 void Unsubscribe(const Referent& owner);
@@ -49,6 +51,21 @@ template <class... Args>
 void Error(FormatText<Args...> text, Args&&... args) {
   Write(LogType::Error, text, std::forward<Args>(args)...);
 }
+
+// For what the player must know of a file: a damaged save, one that cannot be written, a packaged
+// file that cannot be read or that holds a value the game refuses. "<subject>: <what>" is logged as
+// a line of `type`, and it also goes to the notice listeners, which hear it even while the log is
+// switched off, but only the first time in a run that `subject` is named: a fault that recurs at
+// every write is told once. The subject is the file's path, with more words after it where one
+// file has several faults of which each is worth telling.
+void Notice(LogType type, std::string_view subject, std::string_view what);
+template <class... Args>
+void Notice(LogType type, std::string_view subject, FormatText<Args...> what, Args&&... args) {
+  Notice(type, subject, std::string_view(Format(what, std::forward<Args>(args)...)));
+}
+
+// Calls `listener` with the text of each notice, for as long as `owner` lives.
+void SubscribeNotices(const Referent& owner, std::function<void(std::string_view)> listener);
 
 }  // namespace log
 

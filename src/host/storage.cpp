@@ -1,6 +1,14 @@
 #include "host/storage.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <map>
+#include <vector>
 
 #include "host/files.h"
 #include "host/log.h"
@@ -10,6 +18,11 @@
 namespace host::storage {
 namespace {
 
+// A file damaged at every start must not fill the disk.
+constexpr std::size_t kMostDamagedCopies = 10;
+
+constexpr std::string_view kNotSavedOver = "defaults used, and nothing is saved over it";
+
 // The damaged files that could not be set aside, and why. Each is the only copy of what it holds.
 struct Stuck {
   std::map<std::filesystem::path, std::error_code> files;
@@ -17,28 +30,98 @@ struct Stuck {
 
 std::filesystem::path PathOf(std::string_view name) { return settings().data_dir / name; }
 
+// The first damaged copy of a file is "<name>.bad", the next ones "<name>.bad.2", "<name>.bad.3"
+// and so on: the higher the number, the newer the copy.
+std::filesystem::path DamagedCopy(const std::filesystem::path& file, std::int64_t number) {
+  return number == 1 ? Format("{}.bad", file.string()) : Format("{}.bad.{}", file.string(), number);
+}
+
+// The numbers of the damaged copies that stand beside `file`, oldest first.
+std::vector<std::int64_t> DamagedCopies(const std::filesystem::path& file) {
+  const std::string first = file.filename().string() + ".bad";
+  const std::string next = first + ".";
+  std::vector<std::int64_t> numbers;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name == first) numbers.push_back(1);
+    if (!name.starts_with(next)) continue;
+    const std::string digits = name.substr(next.size());
+    const std::optional<int> number = ParseInt(digits);
+    if (number && *number > 1 && std::to_string(*number) == digits) numbers.push_back(*number);
+  }
+  std::ranges::sort(numbers);
+  return numbers;
+}
+
+// Fails rather than replace a file at `to`.
+std::error_code MoveWithoutReplacing(const std::filesystem::path& from,
+                                     const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+  std::error_code error(errno, std::generic_category());
+  // A system or file system that cannot promise it: the name was free a moment ago.
+  if (error == std::errc::invalid_argument || error == std::errc::function_not_supported) {
+    std::filesystem::rename(from, to, error);
+  }
+  return error;
+}
+
+// Removes the oldest copies beyond the bound. Gives the names of those removed, or nothing.
+std::string RemoveOldestCopies(const std::filesystem::path& file) {
+  std::string removed;
+  const std::vector<std::int64_t> numbers = DamagedCopies(file);
+  for (std::size_t i = 0; i + kMostDamagedCopies < numbers.size(); ++i) {
+    const std::filesystem::path copy = DamagedCopy(file, numbers[i]);
+    std::error_code error;
+    if (!std::filesystem::remove(copy, error)) continue;
+    removed += (removed.empty() ? "" : ", ") + copy.filename().string();
+  }
+  return removed;
+}
+
+void SetAside(const std::filesystem::path& path, std::string_view damage) {
+  const std::vector<std::int64_t> numbers = DamagedCopies(path);
+  std::int64_t number = numbers.empty() ? 1 : numbers.back() + 1;
+  std::error_code error;
+  // Another game on the same directory may take a name first.
+  while ((error = MoveWithoutReplacing(path, DamagedCopy(path, number))) ==
+         std::errc::file_exists) {
+    ++number;
+  }
+  const std::filesystem::path aside = DamagedCopy(path, number);
+  if (error) {
+    PerRun<Stuck>().files[path] = error;
+    log::Notice(LogType::Warning, path.string(),
+                "damaged ({}), and left as it is, since it cannot be kept as {}: {}; {}", damage,
+                aside.filename().string(), error.message(), kNotSavedOver);
+    return;
+  }
+
+  std::string what =
+      Format("damaged ({}); kept as {}, defaults used", damage, aside.filename().string());
+  if (const std::string removed = RemoveOldestCopies(path); !removed.empty()) {
+    what += Format("; only the {} newest damaged copies are kept, so the oldest, {}, is removed",
+                   kMostDamagedCopies, removed);
+  }
+  log::Notice(LogType::Warning, path.string(), what);
+}
+
+// Why no file can be written in `dir`, if that is so.
+std::error_code DirectoryFault(const std::filesystem::path& dir) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (!error && ::access(dir.c_str(), W_OK | X_OK) != 0) error = {errno, std::generic_category()};
+  return error;
+}
+
 std::error_code Write(const std::filesystem::path& path, std::string_view text) {
   const files::Contents old = files::Read(path);
   if (old.error && !old.missing()) return old.error;
   const auto& stuck = PerRun<Stuck>().files;
   if (!old.missing() && stuck.contains(path)) return stuck.at(path);
 
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
+  const std::error_code error = DirectoryFault(path.parent_path());
   return error ? error : files::Replace(path, text);
-}
-
-void SetAside(const std::filesystem::path& path, std::string_view damage) {
-  const std::string aside = path.string() + ".bad";
-  std::error_code error;
-  std::filesystem::rename(path, aside, error);
-  if (!error) {
-    log::Warning("{} is damaged ({}); it is kept as {}", path.string(), damage, aside);
-    return;
-  }
-  PerRun<Stuck>().files[path] = error;
-  log::Warning("{} is damaged ({}) and is left alone, since it cannot be kept as {}: {}",
-               path.string(), damage, aside, error.message());
 }
 
 }  // namespace
@@ -46,7 +129,12 @@ void SetAside(const std::filesystem::path& path, std::string_view damage) {
 void ReadText(std::string_view name, const std::function<void(std::string_view)>& parse) {
   const std::filesystem::path path = PathOf(name);
   const files::Contents file = files::Read(path);
-  if (file.error) return;
+  if (file.missing()) return;
+  if (file.error) {
+    log::Notice(LogType::Warning, path.string(), "cannot be read ({}); {}", file.error.message(),
+                kNotSavedOver);
+    return;
+  }
 
   PerRun<Stuck>().files.erase(path);
   try {
@@ -58,8 +146,15 @@ void ReadText(std::string_view name, const std::function<void(std::string_view)>
 
 void WriteText(std::string_view name, std::string_view text) {
   const std::filesystem::path path = PathOf(name);
-  if (const std::error_code error = Write(path, text)) {
-    log::Warning("cannot save {}: {}", path.string(), error.message());
+  const std::error_code error = Write(path, text);
+  if (!error) return;
+  // One line for the directory says it for every file in it.
+  if (const std::error_code fault = DirectoryFault(path.parent_path())) {
+    log::Notice(LogType::Warning, path.parent_path().string(),
+                "cannot be written to ({}); {} is not saved, nor is any other save",
+                fault.message(), path.filename().string());
+  } else {
+    log::Notice(LogType::Warning, path.string(), "not saved: {}", error.message());
   }
 }
 

@@ -10,11 +10,12 @@
 namespace host::storage {
 
 // Hands the file's text to `parse`, if there is one to read. When `parse` throws a RecordError,
-// the file is set aside as "<name>.bad".
+// the file is set aside as "<name>.bad", or "<name>.bad.2" and so on when older damaged copies
+// stand; the ten newest are kept. Any fault is the subject of a notice.
 void ReadText(std::string_view name, const std::function<void(std::string_view)>& parse);
 
 // Replaces the file, unless it cannot be read, or is damaged and could not be set aside. A failure
-// logs one warning.
+// is the subject of a notice.
 void WriteText(std::string_view name, std::string_view text);
 
 bool Exists(std::string_view name);

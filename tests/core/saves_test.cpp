@@ -98,7 +98,7 @@ TEST_F(Saves, AnUnreadableFileIsLeftAloneAndTheDefaultsNeverChangeTheTable) {
 
   Shop().SetData_PurchaseShopItem("赠礼");
 
-  EXPECT_THAT(game->TakeWarnings(), Contains(HasSubstr("cannot save")));
+  EXPECT_THAT(game->TakeWarnings(), Contains(HasSubstr("not saved")));
   EXPECT_TRUE(std::filesystem::is_symlink(SaveFile("Shop")));
   EXPECT_FALSE(Shop().GetData_StroeItemData("赠礼").value().IsPurchased);
   EXPECT_FALSE(DataManager::Instance()->SOData_Shop->ShopItems.at(0).IsPurchased);

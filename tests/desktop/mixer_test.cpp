@@ -66,9 +66,10 @@ TEST(Mixer, AMissingDeviceOrClipIsToldOnce) {
     return testing::internal::GetCapturedStderr();
   };
   EXPECT_EQ(told("none"), "fenghuo: no audio device; playing without sound\n");
-  EXPECT_EQ(told("dummy"), "fenghuo: " FENGHUO_BUILT_ASSETS
-                           "/Sound/无.ogg: no such file\n"
-                           "fenghuo: " FENGHUO_BUILT_ASSETS "/Sound/空.ogg: no such file\n");
+  EXPECT_EQ(told("dummy"),
+            "fenghuo: " FENGHUO_BUILT_ASSETS
+            "/Sound/无.ogg: no such file; not played\n"
+            "fenghuo: " FENGHUO_BUILT_ASSETS "/Sound/空.ogg: no such file; not played\n");
 }
 
 }  // namespace

@@ -13,8 +13,11 @@
 namespace {
 
 using namespace host;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::ThrowsMessage;
 
@@ -110,22 +113,78 @@ TEST(Storage, SetsADamagedFileAside) {
   EXPECT_EQ(files::Read(PathOf("row.json.bad")).text, R"({"level": "high"})");
   EXPECT_TRUE(storage::Load<Row>("row.json"));
   EXPECT_THAT(session.TakeWarnings(), ElementsAre(HasSubstr("level")));
+  EXPECT_THAT(session.TakeNotices(),
+              ElementsAre(PathOf("row.json").string() +
+                          ": damaged (level: expected a whole number); kept as row.json.bad, "
+                          "defaults used"));
+}
+
+TEST(Storage, KeepsTheTenNewestDamagedCopiesAndNeverReplacesOne) {
+  const TempDir home;
+  const Session::Options options{.settings = {.data_dir = home.path()}};
+  // Not copies of ours, so neither counted nor removed.
+  const std::array strangers{"row.json.bad.007", "row.json.bad.x", "row.json.bad.-3"};
+  for (const char* name : strangers) ASSERT_FALSE(files::Replace(home.path() / name, name));
+
+  // Bytes that are not text at all are kept as they are.
+  const auto damaged = [](int start) {
+    using namespace std::string_literals;
+    return std::to_string(start) + "\xff\0 damaged"s;
+  };
+  std::vector<std::string> notices;
+  for (int start = 1; start <= 13; ++start) {
+    Session session({}, options);
+    ASSERT_FALSE(files::Replace(PathOf("row.json"), damaged(start)));
+    EXPECT_FALSE(storage::Load<Row>("row.json"));
+    storage::Save("row.json", Row());
+    notices.push_back(session.TakeNotices().at(0));
+    session.TakeWarnings();
+  }
+
+  std::vector<std::string> standing;
+  for (const auto& entry : std::filesystem::directory_iterator(home.path())) {
+    standing.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(standing);
+  EXPECT_THAT(standing,
+              ElementsAre("row.json", "row.json.bad.-3", "row.json.bad.007", "row.json.bad.10",
+                          "row.json.bad.11", "row.json.bad.12", "row.json.bad.13", "row.json.bad.4",
+                          "row.json.bad.5", "row.json.bad.6", "row.json.bad.7", "row.json.bad.8",
+                          "row.json.bad.9", "row.json.bad.x"));
+  for (int start = 4; start <= 13; ++start) {
+    EXPECT_EQ(files::Read(home.path() / Format("row.json.bad.{}", start)).text, damaged(start));
+  }
+  EXPECT_THAT(notices.at(1), HasSubstr("kept as row.json.bad.2, defaults used"));
+  EXPECT_THAT(notices.at(9), Not(HasSubstr("removed")));
+  EXPECT_THAT(notices.at(10),
+              HasSubstr("kept as row.json.bad.11, defaults used; only the 10 newest damaged copies "
+                        "are kept, so the oldest, row.json.bad, is removed"));
+  EXPECT_THAT(notices.at(12), HasSubstr("the oldest, row.json.bad.3, is removed"));
 }
 
 TEST(Storage, LeavesADamagedFileAloneUntilItCanBeSetAside) {
   Session session;
-  storage::WriteText("row.json", "damaged");
-  std::filesystem::create_directory(PathOf("row.json.bad"));
-  EXPECT_FALSE(storage::Load<Row>("row.json"));
-  storage::Save("row.json", Row());
-  EXPECT_EQ(files::Read(PathOf("row.json")).text, "damaged");
+  // A name so long that the next copy's number does not fit in it, though a draft's still does.
+  const std::string name = std::string(237, 'x') + ".json";
+  const std::filesystem::path newest_copy = PathOf(name + ".bad.99999999");
+  storage::WriteText(name, "damaged");
+  ASSERT_FALSE(files::Append(newest_copy, ""));
 
-  std::filesystem::remove(PathOf("row.json.bad"));
-  EXPECT_FALSE(storage::Load<Row>("row.json"));
-  storage::Save("row.json", Row{.level = 2});
-  storage::Save("row.json", Row{.level = 3});
-  EXPECT_EQ(files::Read(PathOf("row.json.bad")).text, "damaged");
-  EXPECT_EQ(storage::Load<Row>("row.json").value().level, 3);
+  EXPECT_FALSE(storage::Load<Row>(name));
+  storage::Save(name, Row());
+  EXPECT_EQ(files::Read(PathOf(name)).text, "damaged");
+  EXPECT_THAT(
+      session.TakeNotices(),
+      ElementsAre(AllOf(HasSubstr(".json: damaged ("), HasSubstr("and left as it is"),
+                        HasSubstr("File name too long"), HasSubstr("nothing is saved over it"))));
+
+  std::filesystem::remove(newest_copy);
+  EXPECT_FALSE(storage::Load<Row>(name));
+  storage::Save(name, Row{.level = 2});
+  storage::Save(name, Row{.level = 3});
+  EXPECT_EQ(files::Read(PathOf(name + ".bad")).text, "damaged");
+  EXPECT_EQ(storage::Load<Row>(name).value().level, 3);
+  session.TakeWarnings();
 }
 
 TEST(Storage, NeverOverwritesWhatItCannotRead) {
@@ -136,7 +195,45 @@ TEST(Storage, NeverOverwritesWhatItCannotRead) {
   storage::Save("row.json", Row());
 
   EXPECT_TRUE(std::filesystem::is_symlink(PathOf("row.json")));
-  EXPECT_THAT(session.TakeWarnings(), SizeIs(1));
+  EXPECT_THAT(session.TakeWarnings(),
+              ElementsAre(HasSubstr("cannot be read"), HasSubstr("not saved")));
+}
+
+TEST(Storage, TellsOfEachFaultyFileOnceARunEvenWithTheLogSwitchedOff) {
+  const TempDir home;
+  const Session::Options options{.settings = {.data_dir = home.path()}};
+  for (int run = 0; run < 2; ++run) {
+    Session session({}, options);
+    log::SetEnabled(false);
+    std::filesystem::create_symlink("loop.json", PathOf("loop.json"));
+    for (int write = 0; write < 3; ++write) {
+      storage::WriteText("damaged.json", "[");
+      EXPECT_FALSE(storage::Load<Row>("damaged.json"));
+      storage::Save("loop.json", Row());
+      EXPECT_FALSE(storage::Load<Row>("loop.json"));
+    }
+
+    EXPECT_THAT(session.TakeNotices(),
+                ElementsAre(HasSubstr("damaged.json: damaged"), HasSubstr("loop.json: not saved")))
+        << "run " << run;
+    EXPECT_THAT(session.TakeWarnings(), IsEmpty());
+    std::filesystem::remove(PathOf("loop.json"));
+  }
+}
+
+TEST(Storage, TellsOnceForAllItsFilesThatTheDirectoryCannotBeWritten) {
+  const TempDir home;
+  ASSERT_FALSE(files::Replace(home.path() / "file", ""));
+  Session session({}, {.settings = {.data_dir = home.path() / "file/saves"}});
+  storage::Save("a.json", Row());
+  storage::Save("b.json", Row());
+  storage::Save("a.json", Row());
+
+  EXPECT_THAT(session.TakeNotices(),
+              ElementsAre((home.path() / "file/saves").string() +
+                          ": cannot be written to (Not a directory); a.json is not saved, nor is "
+                          "any other save"));
+  EXPECT_THAT(session.TakeWarnings(), SizeIs(3));
 }
 
 TEST(Storage, AKillInMidWriteLeavesAWholeFile) {

@@ -57,6 +57,8 @@ Session::Session(host::Library library, const Options& options)
                                                         : errors_;
     lines.emplace_back(line.message);
   });
+  host::log::SubscribeNotices(*this,
+                              [this](std::string_view text) { notices_.emplace_back(text); });
 }
 
 Session::~Session() {

@@ -82,10 +82,11 @@ class Session : public host::Referent {
   // The texts that a player can see, from back to front.
   std::vector<std::string> TextsOnScreen();
 
-  // What has been logged or played since it was last taken.
+  // What has been logged, noticed or played since it was last taken.
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
   std::vector<std::string> TakeWarnings() { return std::exchange(warnings_, {}); }
   std::vector<std::string> TakeInfos() { return std::exchange(infos_, {}); }
+  std::vector<std::string> TakeNotices() { return std::exchange(notices_, {}); }
   std::vector<std::string> TakeSounds();  // The clips' file names, such as "单击".
 
  private:
@@ -100,5 +101,6 @@ class Session : public host::Referent {
   std::vector<std::string> errors_;
   std::vector<std::string> warnings_;
   std::vector<std::string> infos_;
+  std::vector<std::string> notices_;
   host::Engine engine_;
 };

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "host/canvas.h"
 #include "host/files.h"
 #include "support/game.h"
@@ -90,8 +93,45 @@ TEST_F(Program, WithoutSoundOrAPlaceForSavesItSaysSoOnceAndRuns) {
 
   ASSERT_TRUE(Eventually([&] { return game.HasSaid("no audio device"); }));
   EXPECT_FALSE(game.HasEnded());
-  EXPECT_THAT(game.Output(), MatchesRegex("fenghuo: cannot write to [^\n]*/file/saves[^\n]*\n"
-                                          "fenghuo: no audio device[^\n]*\n"));
+  EXPECT_THAT(
+      game.Output(),
+      MatchesRegex("fenghuo: [^\n]*/file/saves: cannot be written to \\(Not a directory\\); "
+                   "ArchiveData_Shop.json is not saved, nor is any other save\n"
+                   "fenghuo: no audio device[^\n]*\n"));
+}
+
+TEST_F(Program, WithoutVerboseItSaysOnceWhatWentWrongWithEachFile) {
+  // A copy of the game whose title picture is damaged.
+  const std::filesystem::path copy = data_.path() / "copy";
+  const std::filesystem::path program(FENGHUO_PROGRAM);
+  std::filesystem::create_directories(copy / "bin");
+  std::filesystem::copy_file(program, copy / "bin/fenghuo");
+  const std::filesystem::path assets = program.parent_path().parent_path() / "share/fenghuo";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+    const std::filesystem::path there =
+        copy / "share/fenghuo" / entry.path().lexically_relative(assets);
+    if (entry.is_directory()) {
+      std::filesystem::create_directories(there);
+    } else {
+      std::filesystem::create_symlink(entry.path(), there);
+    }
+  }
+  const std::filesystem::path title = copy / "share/fenghuo/Art/UI/title.png";
+  std::filesystem::remove(title);
+  ASSERT_FALSE(host::files::Replace(title, "not a picture"));
+
+  const std::filesystem::path saves = data_.path() / "saves";
+  std::filesystem::create_directory(saves);
+  ASSERT_FALSE(host::files::Replace(saves / "ArchiveData_Other.json", R"({"MusicVolume_BGM":)"));
+  Process game({"env", "SDL_AUDIODRIVER=dummy", copy / "bin/fenghuo", "--data-dir", saves});
+
+  ASSERT_TRUE(Eventually([&] { return game.HasSaid("title.png") || game.HasEnded(); }));
+  std::this_thread::sleep_for(std::chrono::seconds(2));  // The menu draws it again and again.
+  EXPECT_FALSE(game.HasEnded());
+  EXPECT_THAT(game.Output(),
+              MatchesRegex("fenghuo: [^\n]*/saves/ArchiveData_Other.json: damaged \\([^\n]+\\); "
+                           "kept as ArchiveData_Other.json.bad, defaults used\n"
+                           "fenghuo: [^\n]*/Art/UI/title.png: [^\n]+; not shown\n"));
 }
 
 TEST(BadStart, GivesOneLineAndFails) {

@@ -165,7 +165,8 @@ TEST_F(Drawing, AFaultyPictureIsReportedOnceAndTheRestIsDrawn) {
                     Stamp("", {0, 0, 2, 2})});
   }
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
-              testing::MatchesRegex("[^\n]*/torn.png: [^\n]+\n[^\n]*/gone.png: no such file\n"));
+              testing::MatchesRegex("[^\n]*/torn.png: [^\n]+; not shown\n"
+                                    "[^\n]*/gone.png: no such file; not shown\n"));
   EXPECT_THAT(BrightArea(), testing::FieldsAre(0, kBar, 1, 1));
 }
 
