@@ -36,16 +36,35 @@ install_missing() {
   ((${#missing[@]} > 0)) || return 0
 
   if ((EUID != 0)); then
-    if ! command -v sudo >/dev/null; then
-      echo "Missing: ${missing[*]}" >&2
-      echo "There is no sudo here. Install those packages as root, then run this again." >&2
-      exit 1
-    fi
-    as_root=(sudo)
+    may_use_sudo "${missing[@]}"
+    as_root=(sudo -n)  # It has asked already, if it had to.
   fi
   echo "Installing: ${missing[*]}"
   # One unreachable source fails the update, though the others may have all that is needed.
   "${as_root[@]}" apt-get update -q || true
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -qy --no-install-recommends "${missing[@]}"
+}
+
+# may_use_sudo PACKAGE...
+# Returns once sudo runs without asking; asks for the password at most once, and only on a
+# terminal. Otherwise says in one line what root has to run, and stops.
+may_use_sudo() {
+  local why
+  if ! command -v sudo >/dev/null; then
+    why="There is no sudo here."
+  elif sudo -n true 2>/dev/null; then
+    return 0
+  # `sudo -v` turns a user who is not in sudoers away without asking for a password.
+  elif [[ $(LC_ALL=C sudo -n -v 2>&1) != *"password is required"* ]]; then
+    why="$(id -un) may not use sudo."
+  elif ! (: </dev/tty) 2>/dev/null; then
+    why="sudo needs a password, and there is no terminal to ask for it."
+  elif sudo -v; then
+    return 0
+  else
+    why="sudo refused."
+  fi
+  echo "$why As root, run: apt-get update && apt-get install -y --no-install-recommends $*" >&2
+  exit 1
 }

@@ -84,6 +84,60 @@ TEST(Hud, EachLostWaveCostsAHeartAndTheLastBringsTheLosePanel) {
   EXPECT_FALSE(InView("MainPlay"));
 }
 
+TEST(Hud, ThePopulationForgetsAHeroHoweverHeLeavesTheField) {
+  const struct {
+    std::string_view way;
+    std::function<void(Game&)> leave;
+    std::string_view population;
+  } kWays[] = {
+      {"sold",
+       [](Game& game) {
+         game.Press(Game::PointOf({1, 1}));
+         game.Wait(kSlideSeconds);
+         game.MoveTo(CentreOf(kSellZone));
+         game.Release();
+       },
+       "人口(2/4)"},
+      {"merged",
+       [](Game& game) {
+         game.DragHero({1, 1}, {2, 3});
+       },
+       "人口(2/4)"},
+      // At 0 health 典韦 fights on until the wave is won; the preparation that follows ends him.
+      {"fallen after a won wave",
+       [](Game& game) {
+         game.StartFight();
+         CharacterData& last_stand = *Game::Heroes()[0];
+         last_stand.HitDamageCalcukate(last_stand.Card().Health);
+         game.ClearField();
+         ASSERT_TRUE(game.AwaitPreparation());
+         ASSERT_EQ(Game::Heroes().size(), 2u);
+       },
+       "人口(2/4)"},
+      {"restarted",
+       [](Game& game) {
+         game.Click(kPause);
+         game.Click("Paue/Button/Button_Restart");
+         game.Step(3);
+         ASSERT_TRUE(game.AwaitPreparation());
+       },
+       "人口(0/4)"},
+  };
+
+  for (const auto& [way, leave, population] : kWays) {
+    SCOPED_TRACE(way);
+    Game game = Game::InPreparation({.frame_seconds = 0.1f});
+    game.Place("典韦", {0, 0});
+    game.Place("关羽", {1, 1});
+    game.Place("关羽", {2, 3});
+    ASSERT_EQ(Population(), "人口(3/4)");
+
+    leave(game);
+    game.Step();
+    EXPECT_EQ(Population(), population);
+  }
+}
+
 TEST(Hud, ABondShowsItselfForAMomentAndAgainUnderThePointer) {
   constexpr std::string_view kBonds = "P_羁绊/Image";
   Game game = Game::InPreparation();

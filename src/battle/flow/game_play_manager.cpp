@@ -49,10 +49,11 @@ void GamePlayManager::Skip_Game_state() {
 }
 
 void GamePlayManager::OnUnitDestroyed(CharacterData& unit) {
-  if (_gamePlayState != GamePlayState::Fighting) return;
-
   // By tag and not by side: an enemy that dies charmed was still part of the wave.
   const bool wasEnemy = unit.object().tag() == kEnemyTag;
+  if (!wasEnemy) on_hero_destroyed();
+  if (_gamePlayState != GamePlayState::Fighting) return;
+
   if (!wasEnemy) RemoveCardToUseList(unit);
   if (wasEnemy ? host::AnyWithTag(kEnemyTag) : CountFieldedHeroes() > 0) return;
 

@@ -7,6 +7,7 @@
 #include "battle/rules.h"
 #include "core/step_order.h"
 #include "framework/singleton.h"
+#include "host/callback.h"
 #include "host/routine.h"
 
 class CharacterData;
@@ -34,6 +35,8 @@ class GamePlayManager final : public Singleton<GamePlayManager> {
 
   std::vector<host::Handle<CharacterData>> UsedCardList;  // Every hero, the bench included.
   host::Handle<host::Object> CurrentSelectMoveingHero;    // The hero being dragged.
+  // As any hero is destroyed, in any phase; he is no longer among the tagged heroes then.
+  host::CallbackList<> on_hero_destroyed;
 
   bool IsPartner_三国鼎立 = false;
   bool IsPartner_红颜劫 = false;

@@ -8,7 +8,6 @@
 #include "core/messages.h"
 #include "framework/event_manager.h"
 #include "host/log.h"
-#include "host/routine.h"
 #include "host/scene.h"
 #include "host/time.h"
 
@@ -21,6 +20,8 @@ void PlayState_MainPlay::InitializeState() {
   InitializeLevelIcons();
   InitializeBonds();
   InitializeHearts();
+  // A hero sold, merged away or fallen still stands while the messages about him come.
+  GamePlayManager::Instance()->on_hero_destroyed.Add(*this, [this] { UpdateHeroCount(); });
 }
 
 void PlayState_MainPlay::ButtonSetting() {
@@ -82,8 +83,6 @@ void PlayState_MainPlay::OnHandleEventMessage(const IEventMessage& message) {
   } else if (message.Is<Play::ReadyState_HaveHero>() || message.Is<Play::ReadyState_HeroDown>()) {
     UpdateBuffText();
     UpdateHeroCount();
-    // A hero that was merged away or sold stands on the board until the end of this frame.
-    host::CallAfter(*this, 0, [this] { UpdateHeroCount(); });
   } else if (message.Is<Play::ReadyState_HeroUp>()) {
     UpdateBuffText();
     ShowHeldCard();
