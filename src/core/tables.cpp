@@ -76,11 +76,15 @@ std::unique_ptr<SOData> ReadPackagedTable(std::string_view path, std::unique_ptr
     host::json::ReadWith(
         contents.text, [&](host::Fields& fields) { fields.Visit(*table); },
         [&](const host::OutOfRange& number) {
-          host::log::Error("{}: row {}: {} is {}, outside {}; {} is used", file.string(),
-                           number.row, number.field, number.value, number.range, number.kept);
+          // Told as the player's notice, so that each refused number reaches the terminal.
+          const std::string subject =
+              host::Format("{}: row {}, {}", file.string(), number.row, number.field);
+          host::log::Notice(host::LogType::Error, subject, "{} is outside {}; {} is used",
+                            number.value, number.range, number.kept);
         });
   } catch (const host::RecordError& error) {
-    host::log::Error("{}: {}; the game goes on without this table", file.string(), error.what());
+    host::log::Notice(host::LogType::Error, file.string(),
+                      "{}; the game goes on without this table", error.what());
     return nullptr;
   }
   return table;
