@@ -24,6 +24,9 @@ inline constexpr host::Color kRed = host::Color::Hex(0xb5352a);
 inline constexpr host::Color kGreen = host::Color::Hex(0x2f7d5b);
 inline constexpr host::Color kBlue = host::Color::Hex(0x31558f);
 
+// The least size of any text. A Chinese letter's ink is nine tenths of its size, so 14 units high.
+inline constexpr float kSmallestText = 16;
+
 // One line, centred.
 constexpr host::TextStyle Centred(float size, host::Color color = kInk) {
   return {.size = size, .color = color};

@@ -113,7 +113,7 @@ void BuildOffer(Object& offer) {
   Object& texts = Group(offer, "Text");
   Text(texts, "T_阵营", {6, 4, 28, 24}, "", Outlined(19, kPaleGold));
   // One character to a line, down the pennant.
-  Text(texts, "T_职业", {10, 28, 20, 36}, "", Wrapped(Centred(14, kPaper)));
+  Text(texts, "T_职业", {10, 28, 20, 36}, "", Wrapped(Centred(kSmallestText, kPaper)));
   Text(texts, "T_名字", {35, 139, 82, 26}, "", Bold(Centred(19)));
   Text(texts, "T_价格", {3, 136, 32, 32}, "", kPriceStyle);
 
