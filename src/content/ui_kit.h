@@ -96,7 +96,19 @@ void TitleName(host::Object& parent);
 
 enum class Tone { Red, Green, Blue, Gold, Lacquer };
 
-// The caption is the child "Text".
+// The pictures that light up around a button while the pointer is over it, or a finger on it.
+struct HoverRing {
+  host::Sprite sprite;
+  float margin;      // Beyond the button's box.
+  float border = 0;  // As an image's.
+};
+inline const HoverRing kSquareRing{"Art/UI/hover/ring", 6, 20};
+inline const HoverRing kRoundRing{"Art/UI/hover/round", 6};
+
+// Adds the child "Hover" to a button.
+void LightUnderPointer(host::Button& button, const HoverRing& ring = kSquareRing);
+
+// The caption is the child "Text", and the light the child "Hover".
 host::Button& TextButton(host::Object& parent, std::string name, host::Box box, std::string caption,
                          Tone tone, float text_size = 24);
 

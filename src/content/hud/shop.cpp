@@ -26,7 +26,7 @@ void AddPurse(Object& store) {
   Object& texts = Group(store, "Text");
   Object& purse = Group(texts, "T_当前金币", {32, 19, 160, 48});
   Object& coin = Picture(purse, "Image", {0, 0, 48, 48}, "Art/HUD/coin").object();
-  coin.Add<host::Button>();
+  LightUnderPointer(coin.Add<host::Button>(), {kRoundRing.sprite, 5});
   host::TextStyle style = Bold(Left(28));
   Text(coin, "Text", {54, 0, 110, 48}, "", style);
 
@@ -122,6 +122,9 @@ void BuildOffer(Object& offer) {
     const Box box{97 - 16 * static_cast<float>(i), 8, 18, 18};
     Picture(stars, "Star", box, {}).object().SetActive(false);
   }
+  // Within the gaps between the offers.
+  LightUnderPointer(offer.Get<host::Button>(),
+                    {kSquareRing.sprite, kGap.x / 2, kSquareRing.border});
 }
 
 }  // namespace content::hud

@@ -110,8 +110,9 @@ void AddMainPanel(Object& canvas, UIManager& manager) {
 
   Object& buttons = Group(panel, "Button");
   Object& play = Picture(buttons, "Play", {490, 530, 300, 100}, "Art/UI/play").object();
-  play.Add<host::Button>();
+  host::Button& start = play.Add<host::Button>();
   Text(play, "Text", {0, 0, 300, 96}, "开始游戏", Outlined(42, kPaleGold));
+  LightUnderPointer(start, {"Art/UI/play_hover", 8});
   AddEntries(buttons);
 
   if (host::settings().debug) {
