@@ -110,7 +110,7 @@ Object& Panel(Object& parent, std::string name, Box box, Material material) {
 }
 
 Object& Shade(Object& parent) {
-  Object& shade = Fill(parent, "Shade", Whole(parent), host::Color::Hex(0x140c08, 0.6f)).object();
+  Object& shade = Fill(parent, "Shade", Whole(parent), host::Color::Hex(0x140c08, 0.82f)).object();
   shade.Add<host::Surface>();
   return shade;
 }

@@ -40,6 +40,29 @@ TEST(MainMenu, EveryPageOpensAndClosesAgain) {
   EXPECT_THAT(menu.ShownPanels(), ElementsAre("Main"));
 }
 
+TEST(MainMenu, APageCutsNoneOfTheTitlesFiguresInHalf) {
+  Menu menu;
+  const auto figures_beside = [&menu](const host::Box& page) {
+    int figures = 0;
+    for (const host::DrawItem& item : menu.engine().Draw()) {
+      const auto* sprite = std::get_if<host::SpriteDraw>(&item.shape);
+      if (!sprite || !sprite->sprite.starts_with("Art/Units/")) continue;
+      const host::Vec2 middle = host::Apply(sprite->transform, {0.5f, 0.5f});
+      if (item.clip.Contains(middle) && !page.Contains(middle)) ++figures;
+    }
+    return figures;
+  };
+  ASSERT_GT(figures_beside({}), 0);
+
+  for (const char* page : {"Shop", "Setting", "Instruction", "Leaderboard", "Achievement", "Map"}) {
+    menu.Open(page);
+    EXPECT_EQ(figures_beside(host::ScreenBoxOf(Menu::Widget(std::string(page) + "/Panel"))), 0)
+        << page;
+    menu.Close(page);
+  }
+  EXPECT_GT(figures_beside({}), 0);
+}
+
 TEST(MainMenu, PlayStartsABattle) {
   Menu menu;
   menu.TakeSounds();

@@ -6,7 +6,7 @@
 #include "battle/flow/game_play_manager.h"
 #include "battle/units/props.h"
 #include "content/hud/pieces.h"
-#include "content/hud/seen_while.h"
+#include "content/seen_while.h"
 #include "content/ui_kit.h"
 #include "ui/role_icons.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle/flow/game_play_manager.h"
 #include "content/hud/pieces.h"
-#include "content/hud/seen_while.h"
+#include "content/seen_while.h"
 #include "content/ui_kit.h"
 #include "ui/hud/card_information.h"
 #include "ui/hud/shop_rules.h"

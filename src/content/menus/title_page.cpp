@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "content/menus/page.h"
+#include "content/seen_while.h"
+#include "host/canvas.h"
 #include "host/particles.h"
 #include "host/settings.h"
 #include "host/time.h"
@@ -87,8 +89,15 @@ void AddEntries(Object& buttons) {
 void AddBackdrop(Object& canvas) {
   Object& backdrop = Picture(canvas, "Backdrop", Whole(canvas), "Art/UI/title").object();
   for (const Vec2 beacon : kBeacons) AddBeaconFire(backdrop, beacon);
+
+  // The figures step aside while a page is open, so that no page cuts one in half.
+  Object& cast = Group(backdrop, "Cast");
+  cast.Add<SeenWhile>([&canvas] {
+    const Object* main = canvas.Find("Main");
+    return !main || host::IsShown(*main);
+  });
   for (const Extra& extra : kCast) {
-    Object& figure = AddFigure(backdrop, extra.card, extra.feet, extra.size);
+    Object& figure = AddFigure(cast, extra.card, extra.feet, extra.size);
     if (extra.feet.x > host::kScreen.centre().x) figure.local_scale.x = -1;
     figure.Add<Breathing>();
   }
