@@ -16,7 +16,7 @@ using host::Object;
 // In the lane between the bench and the board.
 host::Button& DebugButton(Object& tools, const char* name, const char* caption, float row) {
   return kit::TextButton(tools, name, {113, 142 + 54 * row, 56, 50}, caption, kit::Tone::Lacquer,
-                         14);
+                         kit::kSmallestText);
 }
 
 void AddDebugTools(Object& main_play, UIManager& ui) {

@@ -25,7 +25,13 @@ constexpr char kTitle[] = "烽火棋阵";
 constexpr char kSubtitle[] = "三国自走棋";
 
 constexpr Box kMainButton{460, 486, 360, 88};
-constexpr float kPolicyButtonsTop = 304;
+
+// A pop-up covers no picture in part: on the title page it stands between the game's name and the
+// row of small buttons, on the splash over the whole of the beacon and above the title.
+constexpr host::Vec2 kPopUpSize{640, 332};
+constexpr float kPopUpTopOnTitlePage = 258;
+constexpr float kPopUpTopOnSplash = 118;
+constexpr float kPopUpButtonsTop = 244;
 
 constexpr const char* kPolicy[] = {
     "一、本游戏是单机游戏，无需注册或登录。",
@@ -50,18 +56,19 @@ Object& AddCanvas(Object& scene) {
 }
 
 // Adds the hidden panel `name`, a dialog before a shade, and gives the dialog.
-Object& AddPopUp(Object& parent, std::string name, host::Vec2 size, std::string title) {
+Object& AddPopUp(Object& parent, std::string name, float top, std::string title) {
   Object& panel = Group(parent, std::move(name));
   panel.SetActive(false);
   Shade(panel);
-  return Dialog(panel, "Dialog", Box::Around(host::kScreen.centre(), size), std::move(title));
+  const Box box{host::kScreen.centre().x - kPopUpSize.x / 2, top, kPopUpSize.x, kPopUpSize.y};
+  return Dialog(panel, "Dialog", box, std::move(title));
 }
 
-// Leaves room for a row of buttons at kPolicyButtonsTop.
-Object& AddPolicy(Object& parent) {
-  constexpr float kLineHeight = 52;
-  Object& dialog = AddPopUp(parent, "policy", {640, 410}, "隐私说明");
-  Box line{72, 68, 520, kLineHeight};
+// Leaves room for a row of buttons at kPopUpButtonsTop.
+Object& AddPolicy(Object& parent, float top) {
+  constexpr float kLineHeight = 43;
+  Object& dialog = AddPopUp(parent, "policy", top, "隐私说明");
+  Box line{72, 56, 520, kLineHeight};
   for (const char* clause : kPolicy) {
     Text(dialog, "Clause", line, clause, Left(26));
     line.y += kLineHeight;
@@ -81,8 +88,8 @@ void AddTitlePage(Object& page) {
 void AddWelcome(Object& canvas) {
   Object& welcome = Group(canvas, ShowYs::kWelcomeScreen);
   Object& page = Group(welcome, "Page");
-  Object& policy = AddPolicy(welcome);
-  HideOnClick(TextButton(policy, "Close", {210, kPolicyButtonsTop, 220, 64}, "知道了", Tone::Green),
+  Object& policy = AddPolicy(welcome, kPopUpTopOnTitlePage);
+  HideOnClick(TextButton(policy, "Close", {210, kPopUpButtonsTop, 220, 64}, "知道了", Tone::Green),
               *policy.parent());
 
   AddTitlePage(page);
@@ -109,11 +116,11 @@ void AddSplash(Object& canvas) {
   Text(splash, "Title", {340, 490, 600, 120}, kTitle, Outlined(92, kPaleGold));
   Text(splash, "Subtitle", {340, 616, 600, 40}, kSubtitle, Centred(28, kGold));
 
-  Object& policy = AddPolicy(splash);
-  TextButton(policy, "Quit", {80, kPolicyButtonsTop, 220, 64}, "退出游戏", Tone::Lacquer)
+  Object& policy = AddPolicy(splash, kPopUpTopOnSplash);
+  TextButton(policy, "Quit", {80, kPopUpButtonsTop, 220, 64}, "退出游戏", Tone::Lacquer)
       .on_click.Add(splash, host::Quit);
   HideOnClick(
-      TextButton(policy, "Agree", {340, kPolicyButtonsTop, 220, 64}, "同意并继续", Tone::Red),
+      TextButton(policy, "Agree", {340, kPopUpButtonsTop, 220, 64}, "同意并继续", Tone::Red),
       splash);
 }
 
@@ -148,12 +155,13 @@ void AddEyeCare(Object& canvas, host::Button& opener) {
   HuYan& eye_care = holder.Add<HuYan>();
   OnClick(opener, eye_care, &HuYan::开启护眼);
 
-  Object& dialog = AddPopUp(holder, "Panel", {640, 380}, "护眼休息");
-  Picture(dialog, "MoonGate", {46, 54, 210, 210}, "Art/UI/moon_gate");
-  Picture(dialog, "Adviser", {56, 58, 190, 190}, Portrait("诸葛亮"));
-  Text(dialog, "Advice", {288, 80, 320, 160},
+  Object& dialog = AddPopUp(holder, "Panel", kPopUpTopOnTitlePage, "护眼休息");
+  Picture(dialog, "MoonGate", {56, 48, 176, 176}, "Art/UI/moon_gate");
+  Picture(dialog, "Adviser", {62, 52, 164, 164}, Portrait("诸葛亮"));
+  Text(dialog, "Advice", {270, 58, 330, 150},
        "主公，久视伤神。\n且望一望远处，\n歇息片刻再战不迟。", Left(30));
-  host::Button& resume = TextButton(dialog, "Resume", {210, 276, 220, 64}, "休息好了", Tone::Green);
+  host::Button& resume =
+      TextButton(dialog, "Resume", {210, kPopUpButtonsTop, 220, 64}, "休息好了", Tone::Green);
   OnClick(resume, eye_care, &HuYan::游戏继续);
   HideOnClick(resume, *dialog.parent());
 }

@@ -27,6 +27,17 @@ constexpr std::array kButtonSprites{"Art/UI/button/red", "Art/UI/button/green",
                                     "Art/UI/button/lacquer"};
 constexpr float kButtonBorder = 20;
 
+// Shows its object only while the button is under the pointer.
+class WhileHovered final : public host::Visual {
+ public:
+  explicit WhileHovered(const host::Button& button) : button_(button) {}
+
+  void Style(host::Look& look) const override { look.visible = look.visible && button_.hovered(); }
+
+ private:
+  const host::Button& button_;  // An ancestor.
+};
+
 void VolumeRow(Object& block, const std::string& prefix, const char* caption, float top) {
   constexpr float kRowHeight = 56;
   constexpr float kBarBorder = 9;
@@ -99,7 +110,7 @@ Object& Panel(Object& parent, std::string name, Box box, Material material) {
 }
 
 Object& Shade(Object& parent) {
-  Object& shade = Fill(parent, "Shade", Whole(parent), host::Color::Hex(0x140c08, 0.6f)).object();
+  Object& shade = Fill(parent, "Shade", Whole(parent), host::Color::Hex(0x140c08, 0.82f)).object();
   shade.Add<host::Surface>();
   return shade;
 }
@@ -126,6 +137,15 @@ void TitleName(Object& parent) {
   Picture(parent, "Name", {250, 26, 800, 200}, "Art/UI/title_name");
 }
 
+void LightUnderPointer(host::Button& button, const HoverRing& ring) {
+  const Box box = Whole(button.object());
+  const Box lit{box.x - ring.margin, box.y - ring.margin, box.width + 2 * ring.margin,
+                box.height + 2 * ring.margin};
+  host::Image& light = Picture(button.object(), "Hover", lit, ring.sprite);
+  light.border = ring.border;
+  light.object().Add<WhileHovered>(button);
+}
+
 host::Button& TextButton(Object& parent, std::string name, Box box, std::string caption, Tone tone,
                          float text_size) {
   constexpr float kLip = 4;  // The button's lower edge and shadow, which the caption stays above.
@@ -136,7 +156,9 @@ host::Button& TextButton(Object& parent, std::string name, Box box, std::string 
   const host::TextStyle style =
       Bold(Centred(text_size, tone == Tone::Gold ? kInk : host::Color::Hex(0xfff6df)));
   Text(face.object(), "Text", {0, 0, box.width, box.height - kLip}, std::move(caption), style);
-  return face.object().Add<host::Button>();
+  host::Button& button = face.object().Add<host::Button>();
+  LightUnderPointer(button);
+  return button;
 }
 
 Object& ScrollView(Object& parent, Box box, const Grid& grid) {

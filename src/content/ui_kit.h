@@ -24,6 +24,9 @@ inline constexpr host::Color kRed = host::Color::Hex(0xb5352a);
 inline constexpr host::Color kGreen = host::Color::Hex(0x2f7d5b);
 inline constexpr host::Color kBlue = host::Color::Hex(0x31558f);
 
+// The least size of any text. A Chinese letter's ink is nine tenths of its size, so 14 units high.
+inline constexpr float kSmallestText = 16;
+
 // One line, centred.
 constexpr host::TextStyle Centred(float size, host::Color color = kInk) {
   return {.size = size, .color = color};
@@ -93,7 +96,19 @@ void TitleName(host::Object& parent);
 
 enum class Tone { Red, Green, Blue, Gold, Lacquer };
 
-// The caption is the child "Text".
+// The pictures that light up around a button while the pointer is over it, or a finger on it.
+struct HoverRing {
+  host::Sprite sprite;
+  float margin;      // Beyond the button's box.
+  float border = 0;  // As an image's.
+};
+inline const HoverRing kSquareRing{"Art/UI/hover/ring", 6, 20};
+inline const HoverRing kRoundRing{"Art/UI/hover/round", 6};
+
+// Adds the child "Hover" to a button.
+void LightUnderPointer(host::Button& button, const HoverRing& ring = kSquareRing);
+
+// The caption is the child "Text", and the light the child "Hover".
 host::Button& TextButton(host::Object& parent, std::string name, host::Box box, std::string caption,
                          Tone tone, float text_size = 24);
 

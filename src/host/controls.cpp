@@ -70,12 +70,12 @@ void Button::OnPointerUp() {
 
 void Button::Style(Look& look) const {
   constexpr Color kResting{0.92f, 0.92f, 0.92f};
-  constexpr Color kPressed{0.78f, 0.78f, 0.78f};
+  constexpr Color kPressed{0.7f, 0.7f, 0.7f};
   if (!hovered_) {
     look.tint = look.tint * kResting;
   } else if (pressed_ && !pointer::IsClickCancelled()) {
     look.tint = look.tint * kPressed;
-    look.nudge.y += 2;
+    look.nudge.y += 3;
   } else {
     look.nudge.y -= 2;
   }

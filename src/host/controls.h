@@ -23,6 +23,8 @@ class Button final : public Surface {
  public:
   CallbackList<> on_click;
 
+  bool hovered() const { return hovered_; }
+
   void OnPointerEnter() override { hovered_ = true; }
   void OnPointerExit() override { hovered_ = false; }
   void OnPointerDown() override;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/content.h"
+#include "host/canvas.h"
 #include "host/preferences.h"
 #include "host/scene.h"
 #include "host/time.h"
@@ -90,6 +91,36 @@ TEST_F(PublisherScreens, ComingBackFromHomeSkipsTheSplashAndThePolicyCanBeReadAg
   EXPECT_THAT(TextsOnScreen(), Contains(HasSubstr("个人信息")));
   Click("DEZ_WEL_HOR/policy/Dialog/Close");
   EXPECT_THAT(TextsOnScreen(), Not(Contains(HasSubstr("个人信息"))));
+}
+
+// What a pop-up hides, it hides whole: each picture of its screen lies wholly behind it or beside
+// it. Whatever covers the whole screen is ground, which the shade dims.
+TEST_F(PublisherScreens, APopUpCutsNoPictureOfItsScreen) {
+  const auto expect_nothing_cut = [](std::string_view dialog_path, std::string_view screen_path) {
+    SCOPED_TRACE(dialog_path);
+    const host::Object& dialog = Widget(dialog_path);
+    const host::Box paper = host::ScreenBoxOf(dialog);
+    const host::Box plaque = host::ScreenBoxOf(dialog.At("Title"));
+    for (const host::Object* picture : Widget(screen_path).children()) {
+      const host::Box box = host::ScreenBoxOf(*picture);
+      if (!picture->active() || box == host::kScreen) continue;
+      for (const host::Box cover : {paper, plaque}) {
+        const host::Box overlap = cover.Intersection(box);
+        EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0 || overlap == box) << picture->name;
+      }
+    }
+  };
+
+  Open("Splash");
+  Wait(3);
+  expect_nothing_cut("Splash/policy/Dialog", "Canvas/Splash");
+  Click("Splash/policy/Dialog/Agree");
+  Click("DEZ_WEL_HOR/Page/Policy");
+  expect_nothing_cut("DEZ_WEL_HOR/policy/Dialog", "DEZ_WEL_HOR/Page");
+
+  Open("Home");
+  Click("Page/Rest");
+  expect_nothing_cut("EyeCare/Panel/Dialog", "Canvas/Page");
 }
 
 TEST_F(PublisherScreens, ALevelWithoutASceneLeavesHomeRunning) {

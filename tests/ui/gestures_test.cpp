@@ -266,6 +266,29 @@ TEST_P(Gestures, AHeroCarriedOverTheSellZoneAndBackIsKept) {
   EXPECT_EQ(Coins(), "X 15");
 }
 
+TEST_P(Gestures, TheSellZoneLightsUpOnlyWhileAHeldHeroIsOverIt) {
+  const auto lit = [this] { return IsDrawn(game, "Art/HUD/sell_lit"); };
+  game.Place("关羽", {1, 1});
+
+  Hold({1, 1});
+  EXPECT_FALSE(lit());
+  game.MoveTo(CentreOf(kSellZone));
+  EXPECT_TRUE(lit());
+  game.MoveTo(Game::PointOf({2, 2}));
+  EXPECT_FALSE(lit());
+  game.MoveTo(CentreOf(kSellZone));
+  EXPECT_TRUE(lit());
+  game.Release();
+  EXPECT_FALSE(lit());
+  ASSERT_THAT(Army(), IsEmpty());
+
+  // A card over it is only put back.
+  Select("关羽");
+  Settle();
+  game.MoveTo(CentreOf(kSellZone));
+  EXPECT_FALSE(lit());
+}
+
 TEST_P(Gestures, ATapOnTheSellZoneSellsNobodyWhoWasLetGo) {
   game.Place("关羽", {1, 1});
   game.Drag(Game::PointOf({1, 1}), kSky);

@@ -38,6 +38,15 @@ inline const std::string& TextAt(std::string_view path) {
   return Session::Widget(path).Get<host::Label>().text;
 }
 
+// Whether a picture is drawn anywhere on the screen.
+inline bool IsDrawn(Session& session, std::string_view sprite) {
+  for (const host::DrawItem& item : session.engine().Draw()) {
+    const auto* drawn = std::get_if<host::SpriteDraw>(&item.shape);
+    if (drawn && drawn->sprite == sprite) return true;
+  }
+  return false;
+}
+
 inline const std::string& Coins() { return TextAt("T_当前金币/Image/Text"); }
 inline const std::string& Population() { return TextAt("Text/Text_HeroCount"); }
 

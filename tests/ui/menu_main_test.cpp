@@ -40,6 +40,29 @@ TEST(MainMenu, EveryPageOpensAndClosesAgain) {
   EXPECT_THAT(menu.ShownPanels(), ElementsAre("Main"));
 }
 
+TEST(MainMenu, APageCutsNoneOfTheTitlesFiguresInHalf) {
+  Menu menu;
+  const auto figures_beside = [&menu](const host::Box& page) {
+    int figures = 0;
+    for (const host::DrawItem& item : menu.engine().Draw()) {
+      const auto* sprite = std::get_if<host::SpriteDraw>(&item.shape);
+      if (!sprite || !sprite->sprite.starts_with("Art/Units/")) continue;
+      const host::Vec2 middle = host::Apply(sprite->transform, {0.5f, 0.5f});
+      if (item.clip.Contains(middle) && !page.Contains(middle)) ++figures;
+    }
+    return figures;
+  };
+  ASSERT_GT(figures_beside({}), 0);
+
+  for (const char* page : {"Shop", "Setting", "Instruction", "Leaderboard", "Achievement", "Map"}) {
+    menu.Open(page);
+    EXPECT_EQ(figures_beside(host::ScreenBoxOf(Menu::Widget(std::string(page) + "/Panel"))), 0)
+        << page;
+    menu.Close(page);
+  }
+  EXPECT_GT(figures_beside({}), 0);
+}
+
 TEST(MainMenu, PlayStartsABattle) {
   Menu menu;
   menu.TakeSounds();
@@ -98,6 +121,88 @@ TEST(MainMenu, TheCoinBonusHoldsForEveryLaterBattle) {
     EXPECT_THAT(menu.TextsOnScreen(), Contains("X 20")) << visit;
     VeskEGameManager::ChangeToMenuState::SendEventMessage();
     menu.Step(3);
+  }
+}
+
+// How a button is drawn: whether its light is on, and the shade and height of its face.
+struct ButtonLook {
+  bool lit = false;
+  float shade = 0;
+  float drop = 0;  // Below the button's centre.
+};
+
+ButtonLook LookOf(Session& session, const host::Object& button) {
+  const host::Vec2 centre = host::ScreenBoxOf(button).centre();
+  const auto* own = button.TryGet<host::Image>();
+  const std::string_view face =
+      own ? own->sprite.path : button.At<host::Image>("Ground").sprite.path;
+  const std::string_view light = button.At<host::Image>("Hover").sprite.path;
+
+  ButtonLook look;
+  for (const host::DrawItem& item : session.engine().Draw()) {
+    const auto* sprite = std::get_if<host::SpriteDraw>(&item.shape);
+    if (!sprite) continue;
+    const host::Vec2 middle = host::Apply(sprite->transform, {0.5f, 0.5f});
+    if (glm::distance(middle, centre) > 6) continue;  // Only the middle of a framed picture.
+    if (sprite->sprite == light) look.lit = true;
+    if (sprite->sprite == face) look = {look.lit, sprite->color.r, middle.y - centre.y};
+  }
+  return look;
+}
+
+class MenuButtons : public testing::TestWithParam<bool> {
+ protected:
+  bool finger() const { return GetParam(); }
+  Menu menu{{.hand = {.finger = GetParam()}}};
+};
+
+INSTANTIATE_TEST_SUITE_P(, MenuButtons, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& finger) {
+                           return finger.param ? "Finger" : "Mouse";
+                         });
+
+TEST_P(MenuButtons, EachLightsUpUnderThePointerAndSinksUnderAPress) {
+  const struct {
+    std::string page;  // To open first.
+    std::string button;
+  } kButtons[] = {
+      {"", "Main/Button/Play"},
+      {"", "Main/Button/Map"},
+      {"", "Main/Button/Quit"},
+      {"Map", "Map/Button/Button_Close"},
+      {"Map", "MapList/1/Button/Enter"},
+      {"Shop", "Content/InfoPanel_Shop(Clone)/Button/Button_Buy"},
+      {"Instruction", "Content/CardOption(Clone)"},
+      {"Setting", "Setting/Button/Button_Close"},
+  };
+  const host::Vec2 aside{4, 4};
+
+  for (const auto& [page, path] : kButtons) {
+    SCOPED_TRACE(path);
+    if (!page.empty()) menu.Open(page);
+    const host::Object& button = Menu::Widget(path);
+    const host::Vec2 centre = host::ScreenBoxOf(button).centre();
+    const ButtonLook resting = LookOf(menu, button);
+    EXPECT_FALSE(resting.lit);
+
+    if (!finger()) {
+      menu.MoveTo(centre);
+      const ButtonLook hovered = LookOf(menu, button);
+      EXPECT_TRUE(hovered.lit);
+      EXPECT_GT(hovered.shade, resting.shade);
+      EXPECT_LT(hovered.drop, resting.drop);
+    }
+    menu.Press(centre);
+    const ButtonLook pressed = LookOf(menu, button);
+    EXPECT_TRUE(pressed.lit);
+    EXPECT_LT(pressed.shade, resting.shade * 0.8f);
+    EXPECT_GT(pressed.drop, resting.drop);
+
+    // Away before letting go, which clicks nothing.
+    menu.MoveTo(aside);
+    menu.Release();
+    EXPECT_FALSE(LookOf(menu, button).lit);
+    if (!page.empty()) menu.Close(page);
   }
 }
 

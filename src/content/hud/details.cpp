@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "battle/board/placement_manager.h"
+#include "battle/flow/game_play_manager.h"
 #include "battle/units/props.h"
 #include "content/hud/pieces.h"
-#include "content/hud/seen_while.h"
+#include "content/seen_while.h"
 #include "content/ui_kit.h"
 #include "ui/role_icons.h"
 
@@ -105,8 +106,17 @@ void AddSellZone(Object& ready_panel) {
   constexpr float kTop = kSidePanel.y + kDetailsHeight + 4;
   const Box box{kSidePanel.x, kTop, kSidePanel.width, kSidePanel.y + kSidePanel.height - kTop};
 
-  // A button only so that it lights up under a hero that is held over it.
-  Object& zone = TextButton(ready_panel, "P_出售", box, "", Tone::Gold).object();
+  // A button, so that it answers the pointer as every other widget does.
+  const host::Button& button = TextButton(ready_panel, "P_出售", box, "", Tone::Gold);
+  Object& zone = button.object();
+  // Letting go of a hero here sells it, and the zone says so while one is held over it.
+  const auto hero_over_zone = [&button] {
+    return button.hovered() && GamePlayManager::Instance()->CurrentSelectMoveingHero;
+  };
+  constexpr float kThirdOfTheLitFace = 20;
+  Picture(GroupSeenWhile(zone, "Lit", hero_over_zone), "Face", Whole(zone), "Art/HUD/sell_lit")
+      .border = kThirdOfTheLitFace;
+
   Object& sell = GroupSeenWhile(zone, "ForHeroes", std::not_fn(HoldsCard));
   Picture(sell, "Purse", {52, 12, 84, 64}, "Art/HUD/purse");
   Text(sell, "Caption", {152, 14, 250, 36}, "拖到这里出售", Bold(Left(28)));

@@ -2,7 +2,7 @@
 
 #include "battle/flow/game_play_manager.h"
 #include "content/hud/pieces.h"
-#include "content/hud/seen_while.h"
+#include "content/seen_while.h"
 #include "content/ui_kit.h"
 #include "ui/hud/card_information.h"
 #include "ui/hud/shop_rules.h"
@@ -26,7 +26,7 @@ void AddPurse(Object& store) {
   Object& texts = Group(store, "Text");
   Object& purse = Group(texts, "T_当前金币", {32, 19, 160, 48});
   Object& coin = Picture(purse, "Image", {0, 0, 48, 48}, "Art/HUD/coin").object();
-  coin.Add<host::Button>();
+  LightUnderPointer(coin.Add<host::Button>(), {kRoundRing.sprite, 5});
   host::TextStyle style = Bold(Left(28));
   Text(coin, "Text", {54, 0, 110, 48}, "", style);
 
@@ -113,7 +113,7 @@ void BuildOffer(Object& offer) {
   Object& texts = Group(offer, "Text");
   Text(texts, "T_阵营", {6, 4, 28, 24}, "", Outlined(19, kPaleGold));
   // One character to a line, down the pennant.
-  Text(texts, "T_职业", {10, 28, 20, 36}, "", Wrapped(Centred(14, kPaper)));
+  Text(texts, "T_职业", {10, 28, 20, 36}, "", Wrapped(Centred(kSmallestText, kPaper)));
   Text(texts, "T_名字", {35, 139, 82, 26}, "", Bold(Centred(19)));
   Text(texts, "T_价格", {3, 136, 32, 32}, "", kPriceStyle);
 
@@ -122,6 +122,9 @@ void BuildOffer(Object& offer) {
     const Box box{97 - 16 * static_cast<float>(i), 8, 18, 18};
     Picture(stars, "Star", box, {}).object().SetActive(false);
   }
+  // Within the gaps between the offers.
+  LightUnderPointer(offer.Get<host::Button>(),
+                    {kSquareRing.sprite, kGap.x / 2, kSquareRing.border});
 }
 
 }  // namespace content::hud

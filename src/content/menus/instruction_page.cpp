@@ -97,7 +97,7 @@ void AddInstructionPage(Object& canvas) {
 
 void BuildCardOption(Object& option) {
   option.size = kOptionSize;
-  option.Add<host::Button>();
+  host::Button& button = option.Add<host::Button>();
   option.Add<CardOptionPictures>();
 
   host::Image& glow = Picture(option, "ButtonImage", {0, 2, 134, 180}, "Art/UI/chosen");
@@ -109,6 +109,8 @@ void BuildCardOption(Object& option) {
   Text(option, "T_角色", {80, 14, 42, 22}, "", Outlined(16));
   Plate(option, "Slip", {9, 141, 116, 35}, Material::Card);
   Text(option, "T_名称", {9, 142, 116, 30}, "", Centred(20));
+  // Round the card itself, within the narrow gaps of the list.
+  LightUnderPointer(button, {kSquareRing.sprite, -1, kSquareRing.border});
 }
 
 }  // namespace content::menus

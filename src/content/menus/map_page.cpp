@@ -51,18 +51,19 @@ void AddStatus(Object& images, const char* name, const char* caption) {
   status.SetActive(false);
 }
 
-// What the save holds, in two rows along the entry's foot.
+// What the save holds, in three rows along the entry's foot.
 void AddSmallPrint(Object& text) {
   constexpr const char* kLabels[] = {"LockedState", "UnlockState", "CompleteState",
                                      "NextMap",     "Score",       "GetBountyState"};
-  constexpr int kColumns = 3;
-  constexpr host::Vec2 kCell{158, 19};
+  constexpr int kColumns = 2;
+  constexpr host::Vec2 kCell{234, 19};
 
   int index = 0;
   for (const char* name : kLabels) {
     const host::Vec2 corner =
-        host::Vec2(26, 464) + kCell * host::Vec2(index % kColumns, index / kColumns);
-    Text(text, name, {corner.x, corner.y, kCell.x, kCell.y}, "", Left(14, kFadedInk.Faded(0.75f)));
+        host::Vec2(26, 444) + kCell * host::Vec2(index % kColumns, index / kColumns);
+    Text(text, name, {corner.x, corner.y, kCell.x, kCell.y}, "",
+         Left(kSmallestText, kFadedInk.Faded(0.75f)));
     ++index;
   }
 }
@@ -87,8 +88,8 @@ void BuildMapEntry(Object& entry) {
         Material::Lacquer);
   Picture(entry, "Scene", kScene, {});
   Plate(entry, "Badge", {24, 312, 52, 54}, Material::Lacquer);
-  Text(entry, "Story", {26, 382, 468, 56}, "", Paragraph(20));
-  Picture(entry, "Rule", {26, 446, 468, 10}, "Art/UI/rule");
+  Text(entry, "Story", {26, 374, 468, 50}, "", Paragraph(20));
+  Picture(entry, "Rule", {26, 428, 468, 10}, "Art/UI/rule");
 
   Object& images = Group(entry, "Image");
   Object& locked = Group(images, "Locked", {316, 308, 184, 60});

@@ -14,9 +14,10 @@ Object& AddPage(Object& canvas, std::string name, std::string title, Box box) {
   Dialog(page, "Panel", box, std::move(title));
 
   const Box corner = Box::Around({box.x + box.width - 14, box.y + 14}, {60, 60});
-  Picture(Group(page, "Button"), "Button_Close", corner, "Art/UI/close")
-      .object()
-      .Add<host::Button>();
+  LightUnderPointer(Picture(Group(page, "Button"), "Button_Close", corner, "Art/UI/close")
+                        .object()
+                        .Add<host::Button>(),
+                    kRoundRing);
   return page;
 }
 

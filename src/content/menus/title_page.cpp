@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "content/menus/page.h"
+#include "content/seen_while.h"
+#include "host/canvas.h"
 #include "host/particles.h"
 #include "host/settings.h"
 #include "host/time.h"
@@ -87,8 +89,15 @@ void AddEntries(Object& buttons) {
 void AddBackdrop(Object& canvas) {
   Object& backdrop = Picture(canvas, "Backdrop", Whole(canvas), "Art/UI/title").object();
   for (const Vec2 beacon : kBeacons) AddBeaconFire(backdrop, beacon);
+
+  // The figures step aside while a page is open, so that no page cuts one in half.
+  Object& cast = Group(backdrop, "Cast");
+  cast.Add<SeenWhile>([&canvas] {
+    const Object* main = canvas.Find("Main");
+    return !main || host::IsShown(*main);
+  });
   for (const Extra& extra : kCast) {
-    Object& figure = AddFigure(backdrop, extra.card, extra.feet, extra.size);
+    Object& figure = AddFigure(cast, extra.card, extra.feet, extra.size);
     if (extra.feet.x > host::kScreen.centre().x) figure.local_scale.x = -1;
     figure.Add<Breathing>();
   }
@@ -110,8 +119,9 @@ void AddMainPanel(Object& canvas, UIManager& manager) {
 
   Object& buttons = Group(panel, "Button");
   Object& play = Picture(buttons, "Play", {490, 530, 300, 100}, "Art/UI/play").object();
-  play.Add<host::Button>();
+  host::Button& start = play.Add<host::Button>();
   Text(play, "Text", {0, 0, 300, 96}, "开始游戏", Outlined(42, kPaleGold));
+  LightUnderPointer(start, {"Art/UI/play_hover", 8});
   AddEntries(buttons);
 
   if (host::settings().debug) {

@@ -6,7 +6,7 @@
 
 #include "host/visual.h"
 
-namespace content::hud {
+namespace content {
 
 class SeenWhile final : public host::Visual {
  public:
@@ -18,4 +18,4 @@ class SeenWhile final : public host::Visual {
   std::function<bool()> condition_;
 };
 
-}  // namespace content::hud
+}  // namespace content
