@@ -76,7 +76,14 @@ TEST_F(UnitLooks, KeepEverythingOfAUnitOnTheFieldOffTheBoardsFrame) {
 
     std::vector<Drawn> drawn = Find(FigureOf(unit));
     ASSERT_FALSE(drawn.empty());
-    for (const Drawn& bar : Find(kHeroBar)) drawn.push_back(bar);
+    for (const Drawn& bar : Find(kHeroBar)) {
+      // Whole, and not cut away by the field's edge.
+      const Box box = BoxOf(*bar.sprite);
+      if (each.on_field) {
+        EXPECT_EQ(box.Intersection(content::kFieldOnScreen), box);
+      }
+      drawn.push_back(bar);
+    }
     bool crosses_the_frame = false;
     for (const Drawn& each_drawn : drawn) {
       EXPECT_EQ(each_drawn.clip, each.on_field ? content::kFieldOnScreen : host::kScreen);

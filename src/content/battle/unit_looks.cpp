@@ -139,8 +139,20 @@ void Overhead::Style(host::Look& look) const {
   const float feet = look.transform[2].y + look.nudge.y;
   const float overhead = feet - figure_height - kClearance;
   // The field's picture hides what lies beyond its top, so there they go under the feet.
-  const bool fits = !StandsOnTheField(look) || overhead >= kFieldOnScreen.y + kBelowTheFrame;
+  const bool on_the_field = StandsOnTheField(look);
+  const bool fits = !on_the_field || overhead >= kFieldOnScreen.y + kBelowTheFrame;
   look.nudge.y += (fits ? overhead : feet + kClearance) - feet;
+
+  // And a unit pushed against a side keeps them whole. The badge reaches this far to the left of
+  // the middle, the bar this far to the right.
+  constexpr float kLeftmost = 34;
+  constexpr float kRightmost = 29;
+  if (on_the_field) {
+    const float middle = look.transform[2].x + look.nudge.x;
+    look.nudge.x += std::clamp(middle, kFieldOnScreen.x + kLeftmost,
+                               kFieldOnScreen.x + kFieldOnScreen.width - kRightmost) -
+                    middle;
+  }
 
   constexpr float kJustAfter = 0.01f;
   if (!IsFighting()) look.layer = host::SortingLayer::Badges;
@@ -182,7 +194,7 @@ void InTheCrowd::LateUpdate() {
 void InTheCrowd::Style(host::Look& look) const {
   // A boss is known by its size alone, and a hero whose feet are this near behind it is drawn over
   // it.
-  constexpr float kBossSetBack = 40;
+  constexpr float kBossSetBack = 80;
   look.nudge.x += aside_;
   if (unit_.IsEnemy && IsOneOf(unit_.WorkingName(), kBosses)) look.depth -= kBossSetBack;
 }
