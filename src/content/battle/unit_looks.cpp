@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "battle/flow/game_play_manager.h"
 #include "battle/name_rule.h"
+#include "battle/rules.h"
 #include "content/battle/stage.h"
 #include "host/particles.h"
 #include "host/scene.h"
@@ -163,13 +166,16 @@ float InTheCrowd::WantedAside() const {
   // Closer than this, in cells, two heads overlap.
   constexpr float kReach = 0.6f;
   constexpr float kMostAside = 24;
-  const bool is_hero = !unit_.IsEnemy && IsSingleFigure(unit_);
-  if (!IsFighting() || !is_hero || unit_.IsDie) return 0;
-
   const host::Vec3 here = unit_.position();
+  const bool on_bench = here.x < 0;
+  if (!IsFighting() || unit_.IsEnemy || on_bench || unit_.IsDie || !IsSingleFigure(unit_)) return 0;
+
   float wanted = 0;
-  for (CharacterData* other : host::FindComponents<CharacterData>()) {
-    if (other == &unit_ || other->IsDie || !IsSingleFigure(*other)) continue;
+  std::vector<host::Object*> others = host::FindWithTag(kHeroTag);
+  std::ranges::copy(host::FindWithTag(kEnemyTag), std::back_inserter(others));
+  for (host::Object* object : others) {
+    auto* other = object->TryGet<CharacterData>();
+    if (!other || other == &unit_ || other->IsDie || !IsSingleFigure(*other)) continue;
     const host::Vec3 there = other->position();
     const float across = here.x - there.x;
     const float deep = std::abs(here.z - there.z);
@@ -200,7 +206,13 @@ void InTheCrowd::Style(host::Look& look) const {
 }
 
 void InsideTheField::Style(host::Look& look) const {
-  if (StandsOnTheField(look)) look.clip = look.clip.Intersection(kFieldOnScreen);
+  // The bench is drawn before the field, which it never overlaps, so that each is drawn in few
+  // calls, with a clip of its own.
+  if (StandsOnTheField(look)) {
+    look.clip = look.clip.Intersection(kFieldOnScreen);
+  } else {
+    look.group_order -= 1;
+  }
 }
 
 void RecedesInFight::Style(host::Look& look) const {
