@@ -83,7 +83,7 @@ void Skeleton::Draw(Painter& painter) const {
 
   const float time = animation_ ? PoseTime() : 0;
   const float strength = time_ < data_->ease_in ? Eased(Ease::Smooth, time / data_->ease_in) : 1;
-  const Affine root = Placement(Vec2(0), 0, Vec2(data_->unit * (skin_ ? skin_->scale : 1)));
+  const Affine root = Placement(Vec2(0), 0, Vec2(UnitSize()));
   std::vector<Affine> poses(data_->bones.size(), root);
   for (std::size_t i = 0; animation_ && i < poses.size(); ++i) {
     const SkeletonData::Bone& bone = data_->bones[i];
@@ -91,19 +91,26 @@ void Skeleton::Draw(Painter& painter) const {
                        BonePose(bone, animation_->bones[i], time, strength));
   }
 
-  for (std::size_t i = 0; i < data_->slots.size(); ++i) {
-    const SkeletonData::Slot& slot = data_->slots[i];
-    const SkeletonData::Attachment& attachment = skin_ ? skin_->attachments[i] : slot.attachment;
-    if (!attachment.sprite) continue;
+  // A flash lays the figure once more over itself, adding light where it has colour; a second
+  // pass keeps the added layer in one draw call.
+  const bool flashes = painter.flash() > 0;
+  for (const bool lit : {false, true}) {
+    if (lit && !flashes) break;
+    for (std::size_t i = 0; i < data_->slots.size(); ++i) {
+      const SkeletonData::Slot& slot = data_->slots[i];
+      const SkeletonData::Attachment& attachment = skin_ ? skin_->attachments[i] : slot.attachment;
+      if (!attachment.sprite || (lit && slot.additive)) continue;
 
-    Color color = slot.color;
-    if (animation_) {
-      color.a = animation_->slot_alpha[i].At(time, color.a) * animation_->alpha.At(time, 1);
+      Color color = slot.color;
+      if (animation_) {
+        color.a = animation_->slot_alpha[i].At(time, color.a) * animation_->alpha.At(time, 1);
+      }
+      if (lit) color = {painter.flash(), painter.flash(), painter.flash(), color.a};
+      painter.Draw(attachment.sprite, {.box = attachment.box,
+                                       .color = color,
+                                       .placement = poses[slot.bone],
+                                       .additive = lit || slot.additive});
     }
-    painter.Draw(attachment.sprite, {.box = attachment.box,
-                                     .color = color,
-                                     .placement = poses[slot.bone],
-                                     .additive = slot.additive});
   }
 }
 

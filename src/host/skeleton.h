@@ -20,6 +20,9 @@ class Skeleton : public Visual {
   void SetData(const SkeletonData* data);  // Back to the default skin and the setup pose.
 
   std::string_view skin() const { return skin_ ? skin_->name : std::string_view(); }
+
+  // World units for each unit of the drawing, before the object's own scale.
+  float UnitSize() const { return data_ ? data_->unit * (skin_ ? skin_->scale : 1) : 0; }
   void SetSkin(std::string_view name);  // An unknown name logs an error.
 
   std::string_view animation() const { return animation_ ? animation_->name : std::string_view(); }

@@ -18,6 +18,7 @@ struct Look {
   Affine transform{1};  // From the object's own plane, with y down, to the screen.
   Vec2 nudge{0};        // A further shift on the screen.
   Color tint;
+  float flash = 0;  // Light added in the figure's own colours, from 0 to 1.
   Box clip = kScreen;
   bool visible = true;
 
@@ -42,6 +43,8 @@ class Painter {
   void Draw(const Sprite& sprite, const Stamp& stamp);
   void Draw(std::string_view text, const Box& box, TextStyle style);
   void Draw(MeshDraw mesh);
+
+  float flash() const { return look_.flash; }
 
  private:
   Affine ToScreen() const;

@@ -72,7 +72,7 @@ Figure ReadFigure(const Object& hero) {
           .cell = CellUnder(hero),
           .level = NumbersOn(hero, "Canvas/Level/Sart/Text").at(0),
           .health = hero.At<host::Image>("Canvas/HealthImage").fill(),
-          .has_prop = std::ranges::any_of(hero.At("Canvas/Props").children(), &Object::active)};
+          .has_prop = std::ranges::any_of(hero.At("Props").children(), &Object::active)};
 }
 
 void ReadShop(const Object& shop, Camp& camp) {

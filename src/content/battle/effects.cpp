@@ -1,10 +1,13 @@
 #include "content/battle/effects.h"
 
+#include <algorithm>
+
 #include "battle/projectiles/bullet_arrow1.h"
 #include "battle/projectiles/bullet_stone.h"
 #include "battle/skills/character_attack_damage_range_controller.h"
 #include "battle/template_paths.h"
 #include "content/battle/stage.h"
+#include "content/battle/unit_looks.h"
 #include "host/skeleton.h"
 
 namespace content {
@@ -55,21 +58,29 @@ class StoneLook final : public host::Visual {
   const Bullet_Stone& stone_;
 };
 
+// Skills play on the ground behind every figure, after the tiles: a dragon or a ring of fire over
+// a crowd would hide the faces by which the heroes are known. A merge or a reset is shown while
+// the army is prepared, and stands in front.
 void BuildEffect(Object& root) {
-  root.Add<host::SortingGroup>(host::SortingLayer::Effects);
+  constexpr std::string_view kInFront[] = {"复位", "升级"};
+  root.Add<host::SortingGroup>(host::SortingLayer::Ground).sorting_order = 1;
+  root.Add<InsideTheField>();
   root.Add<CharacterAttackDamageRangeController>();
   for (const std::string_view name : kEffects) {
     Object& effect = AddUpright(root, host::Format("Skill_{}", name), kFeet);
-    effect.Add<host::Effect>(host::Format("Skeletons/Effects/{}", name), host::Effect::Mode::Once);
+    auto& look = effect.Add<host::Effect>(host::Format("Skeletons/Effects/{}", name),
+                                          host::Effect::Mode::Once);
+    if (std::ranges::find(kInFront, name) != std::end(kInFront)) {
+      look.sorting_layer = host::SortingLayer::Effects;
+    }
     effect.SetActive(false);
   }
-  // His diagram is as wide as four cells, and would hide the fight if it lay over it.
-  root.At<host::Effect>("Skill_诸葛亮").sorting_layer = host::SortingLayer::Ground;
 }
 
 // It lies flat, at the height of a bow, and so turns with the arrow.
 void AddArrowPicture(Object& root, host::Sprite sprite) {
   root.Add<host::SortingGroup>(host::SortingLayer::Effects);
+  root.Add<InsideTheField>();
   Object& picture = AddSheet(root, "Modle");
   picture.local_position.y = 0.3f;
   picture.local_euler.x = 90;
@@ -88,6 +99,7 @@ host::Builder Arrow(const char* sprite, float speed) {
 
 void BuildStone(Object& root) {
   root.Add<host::SortingGroup>(host::SortingLayer::Effects);
+  root.Add<InsideTheField>();
   auto& stone = root.Add<Bullet_Stone>();
   stone.Modle = &AddSheet(root, "Modle");
   stone.Modle->Add<StoneLook>(stone);

@@ -22,7 +22,6 @@ using host::Object;
 using host::SortingLayer;
 
 constexpr float kBenchX = -2;
-constexpr host::Box kFieldOnScreen{180, 142, 608, 552};
 constexpr host::Box kRangeOnScreen{20, 130, 472, 576};
 
 // Darkens the ground in bad weather. Unlike a veil over the screen, a tint costs nothing to draw.

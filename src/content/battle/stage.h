@@ -14,6 +14,9 @@ inline constexpr float kCellWidth = 76;
 // A unit's feet stand this far below the middle of its cell, so that its figure fills the cell.
 inline constexpr host::Vec2 kFeet{0, 20};
 
+// The field's picture, inside its wooden frame, on the screen.
+inline constexpr host::Box kFieldOnScreen{180, 142, 608, 552};
+
 // The step along the ground that shows as `offset` on the screen.
 host::Vec3 OnGround(host::Vec2 offset);
 

@@ -1,10 +1,16 @@
 #include "content/battle/unit_looks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "battle/flow/game_play_manager.h"
 #include "battle/name_rule.h"
+#include "battle/rules.h"
+#include "content/battle/stage.h"
 #include "host/particles.h"
+#include "host/scene.h"
 #include "host/time.h"
 
 namespace content {
@@ -60,24 +66,42 @@ const StatusLook kStatusLooks[] = {
       .spin = 240}},
 };
 
+// A hero or a boss, and not a squad or a machine.
+bool IsSingleFigure(CharacterData& unit) {
+  if (unit.WorkingName().empty()) return false;
+  const CardType_Camp camp = unit.Card().Camp;
+  return (camp != CardType_Camp::兵 && camp != CardType_Camp::敌人) ||
+         IsOneOf(unit.WorkingName(), kBosses);
+}
+
+// Nearer the field than the bench, even when pushed over the field's edge.
+bool StandsOnTheField(const host::Look& look) {
+  return look.transform[2].x >= kFieldOnScreen.x - kCellWidth / 2;
+}
+
 }  // namespace
 
+constexpr float kFlashSeconds = 0.12f;
+
 void FigureLook::LateUpdate() {
-  constexpr float kFlashSeconds = 0.1f;
   const float health = unit_.MyImageHeath->fill();
   flash_seconds_ = health < health_shown_ ? kFlashSeconds : flash_seconds_ - host::time::Delta();
   health_shown_ = health;
 }
 
 void FigureLook::Style(host::Look& look) const {
-  constexpr host::Color kHurt{1, 0.72f, 0.68f};
-  if (flash_seconds_ > 0) look.tint = look.tint * kHurt;
+  constexpr float kFlashLight = 0.35f;
+  look.transform =
+      host::Compose(look.transform, host::Placement({0, 0}, 0, host::Vec2(kDrawnScale)));
+  look.flash = std::max(look.flash, kFlashLight * std::max(0.f, flash_seconds_ / kFlashSeconds));
   // One tint at most: several would make mud.
   const StatusLook* status =
       std::ranges::find_if(kStatusLooks, [this](const StatusLook& each) { return unit_.*each.on; });
   if (status != std::end(kStatusLooks)) look.tint = look.tint * status->tint;
   // It is the machine, and not its crewman, that belongs in the middle of the cell.
-  if (HasMachine(unit_.WorkingName())) look.nudge.x -= kCrewOffset * object().local_scale.x;
+  if (HasMachine(unit_.WorkingName())) {
+    look.nudge.x -= kCrewOffset * kDrawnScale * object().local_scale.x;
+  }
 }
 
 void MachineLook::Style(host::Look& look) const {
@@ -105,6 +129,89 @@ void StatusIcons::Draw(host::Painter& painter) const {
     if (!(unit_.*status.on)) continue;
     painter.Draw(status.icon, {.box = box});
     box.x -= box.width;
+  }
+}
+
+void Overhead::Style(host::Look& look) const {
+  // Above the tallest cap of the drawings, in their own units. The sheet stands at the feet.
+  constexpr float kCrown = 150;
+  constexpr float kClearance = 7;
+  constexpr float kBelowTheFrame = 12;
+  const float figure_height = kCrown * figure_.UnitSize() *
+                              std::abs(figure_.object().local_scale.y) * kCellWidth * kDrawnScale;
+  const float feet = look.transform[2].y + look.nudge.y;
+  const float overhead = feet - figure_height - kClearance;
+  // The field's picture hides what lies beyond its top, so there they go under the feet.
+  const bool on_the_field = StandsOnTheField(look);
+  const bool fits = !on_the_field || overhead >= kFieldOnScreen.y + kBelowTheFrame;
+  look.nudge.y += (fits ? overhead : feet + kClearance) - feet;
+
+  // And a unit pushed against a side keeps them whole. The badge reaches this far to the left of
+  // the middle, the bar this far to the right.
+  constexpr float kLeftmost = 34;
+  constexpr float kRightmost = 29;
+  if (on_the_field) {
+    const float middle = look.transform[2].x + look.nudge.x;
+    look.nudge.x += std::clamp(middle, kFieldOnScreen.x + kLeftmost,
+                               kFieldOnScreen.x + kFieldOnScreen.width - kRightmost) -
+                    middle;
+  }
+
+  constexpr float kJustAfter = 0.01f;
+  if (!IsFighting()) look.layer = host::SortingLayer::Badges;
+  look.depth += kJustAfter;
+}
+
+float InTheCrowd::WantedAside() const {
+  // Closer than this, in cells, two heads overlap.
+  constexpr float kReach = 0.6f;
+  constexpr float kMostAside = 24;
+  const host::Vec3 here = unit_.position();
+  const bool on_bench = here.x < 0;
+  if (!IsFighting() || unit_.IsEnemy || on_bench || unit_.IsDie || !IsSingleFigure(unit_)) return 0;
+
+  float wanted = 0;
+  std::vector<host::Object*> others = host::FindWithTag(kHeroTag);
+  std::ranges::copy(host::FindWithTag(kEnemyTag), std::back_inserter(others));
+  for (host::Object* object : others) {
+    auto* other = object->TryGet<CharacterData>();
+    if (!other || other == &unit_ || other->IsDie || !IsSingleFigure(*other)) continue;
+    const host::Vec3 there = other->position();
+    const float across = here.x - there.x;
+    const float deep = std::abs(here.z - there.z);
+    if (std::abs(across) >= kReach || deep >= kReach) continue;
+    // Of two in one line, the one in front steps right; of two on one spot, either.
+    const bool right = across != 0         ? across > 0
+                       : here.z != there.z ? here.z < there.z
+                                           : &unit_ < other;
+    const float side = right ? 1.f : -1.f;
+    wanted += side * (kReach - std::abs(across)) * (1 - deep / kReach) * kCellWidth;
+  }
+  return std::clamp(wanted, -kMostAside, kMostAside);
+}
+
+void InTheCrowd::LateUpdate() {
+  // Slow enough to be seen as a step and not as a jump.
+  constexpr float kUnitsPerSecond = 90;
+  const float step = kUnitsPerSecond * host::time::Delta();
+  aside_ += std::clamp(WantedAside() - aside_, -step, step);
+}
+
+void InTheCrowd::Style(host::Look& look) const {
+  // A boss is known by its size alone, and a hero whose feet are this near behind it is drawn over
+  // it.
+  constexpr float kBossSetBack = 80;
+  look.nudge.x += aside_;
+  if (unit_.IsEnemy && IsOneOf(unit_.WorkingName(), kBosses)) look.depth -= kBossSetBack;
+}
+
+void InsideTheField::Style(host::Look& look) const {
+  // The bench is drawn before the field, which it never overlaps, so that each is drawn in few
+  // calls, with a clip of its own.
+  if (StandsOnTheField(look)) {
+    look.clip = look.clip.Intersection(kFieldOnScreen);
+  } else {
+    look.group_order -= 1;
   }
 }
 

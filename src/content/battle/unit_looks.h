@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/units/character_data.h"
+#include "host/skeleton.h"
 #include "host/visual.h"
 
 namespace content {
@@ -9,7 +10,12 @@ namespace content {
 // How far left of its machine a crewman stands, in logical units.
 inline constexpr float kCrewOffset = 18;
 
-// Tints the figures by status, and for a moment when they are hurt.
+// The figures are drawn at this share of their skeletons' size, so that a hero a cell in front of
+// another covers no more than its feet.
+inline constexpr float kDrawnScale = 0.82f;
+
+// Draws the figures at their size, tints them by status, and lights them up for a moment when they
+// are hurt. The light is their own colours made brighter, so a hurt hero is still known by them.
 class FigureLook final : public host::Visual {
  public:
   explicit FigureLook(const CharacterData& unit) : unit_(unit) {}
@@ -59,7 +65,45 @@ class StatusIcons final : public host::Visual {
   const CharacterData& unit_;
 };
 
-// Lets whoever stands in front cover a badge during a fight, when faces matter more.
+// Lifts the health bar, the level badge and the status icons over the head of the figure, where
+// they plainly belong to it, and keeps them below the top of the field. Its sheet stands at the
+// feet. They are drawn over every figure while the army is prepared, so that levels can be
+// compared at a glance, and right after their own figure in a fight, so that they lie across no
+// one in front of it.
+class Overhead final : public host::Visual {
+ public:
+  explicit Overhead(const host::Skeleton& figure) : figure_(figure) {}
+
+  void Style(host::Look& look) const override;
+
+ private:
+  const host::Skeleton& figure_;
+};
+
+// How a unit is drawn among others in a fight, so that every hero's face shows: a hero a little
+// aside from another hero or a boss who stands nearly on the same spot, and a boss behind the
+// heroes about it. Where the unit stands does not change.
+class InTheCrowd final : public host::Visual {
+ public:
+  explicit InTheCrowd(CharacterData& unit) : unit_(unit) {}
+
+  void LateUpdate() override;
+  void Style(host::Look& look) const override;
+
+ private:
+  float WantedAside() const;
+
+  CharacterData& unit_;
+  float aside_ = 0;
+};
+
+// Keeps all of a unit that stands on the field inside the field's picture, off its wooden frame.
+class InsideTheField final : public host::Visual {
+ public:
+  void Style(host::Look& look) const override;
+};
+
+// Lets whoever stands in front cover badges during a fight, when faces matter more.
 class RecedesInFight final : public host::Visual {
  public:
   void Style(host::Look& look) const override;

@@ -56,10 +56,9 @@ Object& AddAt(Object& parent, std::string name, float x, float y = 0) {
   return child;
 }
 
-// Drawn over every figure, so that they stay readable in a crowd.
-Object& AddBadges(Object& root, const CharacterData& unit) {
-  Object& canvas = AddSheet(root, "Canvas", kFeet + host::Vec2(0, 5));
-  canvas.Add<host::SortingGroup>(host::SortingLayer::Badges);
+void AddBadges(Object& root, const CharacterData& unit) {
+  Object& canvas = AddSheet(root, "Canvas", kFeet);
+  canvas.Add<Overhead>(root.At<host::Skeleton>("Modle/SkeletonAnimation"));
   canvas.Add<StatusIcons>(unit);
 
   ShowPicture(AddAt(canvas, "HealthFrame", 6), "Art/World/bar_frame", {46, 7});
@@ -67,16 +66,16 @@ Object& AddBadges(Object& root, const CharacterData& unit) {
               unit.IsEnemy ? "Art/World/bar_enemy" : "Art/World/bar_hero", {43, 4});
 
   Object& badge = AddAt(canvas, "Level", -24).AddChild("Sart");
-  badge.Add<RecedesInFight>();
   ShowPicture(badge, "Art/World/level_badge", {18, 18});
   Object& level = badge.AddChild("Text");
   level.size = badge.size;
   level.Add<host::Label>("", host::TextStyle{.size = 14, .color = kit::kInk, .bold = true});
-  return canvas;
 }
 
-void AddProps(Object& canvas, CharacterData& unit) {
-  Object& rack = AddAt(canvas, "Props", 0, 19);
+// Beside the feet, and over the figures while the army is prepared.
+void AddProps(Object& root, CharacterData& unit) {
+  Object& rack = AddSheet(root, "Props", kFeet + host::Vec2(0, 24));
+  rack.Add<host::SortingGroup>(host::SortingLayer::Badges);
   rack.Add<RecedesInFight>();
   rack.Add<PropRack>();
   for (const Prop& prop : kProps) {
@@ -114,9 +113,11 @@ void BuildUnit(Object& root, bool is_enemy) {
   root.SetTag(is_enemy ? kEnemyTag : kHeroTag);
   root.layer = is_enemy ? kEnemyLayer : kHeroLayer;
   root.Add<host::SortingGroup>(host::SortingLayer::Figures);
+  root.Add<InsideTheField>();
   AddHitArea(root, kUnitHeight);
 
   auto& unit = root.Add<CharacterData>();
+  root.Add<InTheCrowd>(unit);
   unit.IsEnemy = is_enemy;
   unit.Tile_layer = host::MaskOf(kTileLayer);
   unit.Skill_Range_precent = kSkillRange;
@@ -133,10 +134,10 @@ void BuildUnit(Object& root, bool is_enemy) {
 
   AddModel(root, unit);
   AddSheet(root, "Statuses", kFeet).Add<StatusParticles>(unit).sorting_order = kBeforeTheFigures;
-  Object& canvas = AddBadges(root, unit);
+  AddBadges(root, unit);
   if (is_enemy) return;
 
-  AddProps(canvas, unit);
+  AddProps(root, unit);
   AddAuras(root);
 }
 
