@@ -175,6 +175,16 @@ TEST(PackagedTables, ThatCannotBeReadAreLeftOutWithOneLine) {
   }
 }
 
+// The sources' table as a reader that knows of no range takes it.
+std::unique_ptr<SOData> ShippedWithoutRanges(std::string_view name, MakeTable make) {
+  std::unique_ptr<SOData> table = make();
+  const std::filesystem::path file =
+      std::filesystem::path(FENGHUO_ASSET_SOURCES) / "Data/SOData" / host::Format("{}.json", name);
+  host::json::ReadWith(host::files::Read(file).text,
+                       [&](host::Fields& fields) { fields.Visit(*table); });
+  return table;
+}
+
 TEST(PackagedTables, AreShippedWithEveryNumberInRange) {
   Session session;  // Reads the sources' tables, and fails on any line that it is not given.
   for (const auto& [name, make] : kTables) {
@@ -183,12 +193,7 @@ TEST(PackagedTables, AreShippedWithEveryNumberInRange) {
         ReadPackagedTable(host::Format("Data/SOData/{}", name), make());
     ASSERT_TRUE(table);
 
-    const std::unique_ptr<SOData> unbounded = make();
-    const std::filesystem::path file = std::filesystem::path(FENGHUO_ASSET_SOURCES) /
-                                       "Data/SOData" / host::Format("{}.json", name);
-    host::json::ReadWith(host::files::Read(file).text,
-                         [&](host::Fields& fields) { fields.Visit(*unbounded); });
-    EXPECT_EQ(Written(*table), Written(*unbounded));
+    EXPECT_EQ(Written(*table), Written(*ShippedWithoutRanges(name, make)));
   }
 }
 
@@ -197,11 +202,7 @@ TEST(PackagedTables, HaveARangeForEveryNumber) {
   for (const auto& [name, make] : kTables) {
     SCOPED_TRACE(name);
     // The shipped rows, each number made absurd. No text of theirs holds one of the marks.
-    const std::unique_ptr<SOData> shipped = make();
-    const std::filesystem::path file = std::filesystem::path(FENGHUO_ASSET_SOURCES) /
-                                       "Data/SOData" / host::Format("{}.json", name);
-    host::json::ReadWith(host::files::Read(file).text,
-                         [&](host::Fields& fields) { fields.Visit(*shipped); });
+    const std::unique_ptr<SOData> shipped = ShippedWithoutRanges(name, make);
     if (auto* enemies = dynamic_cast<SOData_Enemy*>(shipped.get())) {
       enemies->Enemy_Data_List.emplace_back();
     }
