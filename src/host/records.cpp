@@ -217,7 +217,12 @@ Json Parse(std::string_view text) {
       return true;
     });
   } catch (const Json::exception& error) {
-    throw RecordError(error.what());
+    // Without the library's "[json.exception.parse_error.101] ", which tells a player nothing.
+    std::string_view reason = error.what();
+    if (const std::size_t end = reason.find("] "); reason.starts_with('[') && end != reason.npos) {
+      reason.remove_prefix(end + 2);
+    }
+    throw RecordError(std::string(reason));
   }
 }
 

@@ -67,4 +67,11 @@ TEST(RangedRecords, StillRefuseWhatIsNoNumberOfTheirKind) {
   EXPECT_THAT(ReadBounded(R"({"units": []})", army), IsEmpty());
 }
 
+TEST(Records, ThatDoNotParseSayWhereInPlainWords) {
+  EXPECT_THAT([] { json::Read<Army>("{\"units\": [}"); },
+              ThrowsMessage<RecordError>(
+                  testing::AllOf(testing::StartsWith("parse error at line 1, column 12"),
+                                 testing::Not(HasSubstr("json.exception")))));
+}
+
 }  // namespace
