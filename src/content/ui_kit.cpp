@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "content/seen_while.h"
 #include "host/canvas.h"
 
 namespace content::kit {
@@ -26,17 +27,6 @@ constexpr std::array kButtonSprites{"Art/UI/button/red", "Art/UI/button/green",
                                     "Art/UI/button/blue", "Art/UI/button/gold",
                                     "Art/UI/button/lacquer"};
 constexpr float kButtonBorder = 20;
-
-// Shows its object only while the button is under the pointer.
-class WhileHovered final : public host::Visual {
- public:
-  explicit WhileHovered(const host::Button& button) : button_(button) {}
-
-  void Style(host::Look& look) const override { look.visible = look.visible && button_.hovered(); }
-
- private:
-  const host::Button& button_;  // An ancestor.
-};
 
 void VolumeRow(Object& block, const std::string& prefix, const char* caption, float top) {
   constexpr float kRowHeight = 56;
@@ -143,7 +133,8 @@ void LightUnderPointer(host::Button& button, const HoverRing& ring) {
                 box.height + 2 * ring.margin};
   host::Image& light = Picture(button.object(), "Hover", lit, ring.sprite);
   light.border = ring.border;
-  light.object().Add<WhileHovered>(button);
+  // The button is an ancestor of its light, and outlives it.
+  light.object().Add<SeenWhile>([&button] { return button.hovered(); });
 }
 
 host::Button& TextButton(Object& parent, std::string name, Box box, std::string caption, Tone tone,
