@@ -40,27 +40,15 @@ class Reader final : public Fields {
   void Visit(int& value, Range<int> range) override {
     if (!out_of_range_) return Visit(value);
     const Json& number = Expect(here().is_number(), "a whole number");
-    // An integer too long for 64 bits arrives as a float.
+    // An integer too long for 64 bits arrives as a float. As a double, any integer still lies on
+    // the same side of an int's bounds: it is exact up to 2^53, and far beyond them above it.
     const double approximate = number.get<double>();
     Expect(number.is_number_integer() || std::trunc(approximate) == approximate, "a whole number");
-    const auto below = [&](int bound) {
-      if (number.is_number_unsigned()) return std::cmp_less(number.get<std::uint64_t>(), bound);
-      if (number.is_number_integer()) return number.get<std::int64_t>() < bound;
-      return approximate < bound;
-    };
-    const auto above = [&](int bound) {
-      if (number.is_number_unsigned()) return std::cmp_greater(number.get<std::uint64_t>(), bound);
-      if (number.is_number_integer()) return number.get<std::int64_t>() > bound;
-      return approximate > bound;
-    };
-    if (below(range.lowest)) {
-      value = range.lowest;
-    } else if (above(range.highest)) {
-      value = range.highest;
-    } else {
+    if (approximate >= range.lowest && approximate <= range.highest) {
       value = number.get<int>();
       return;
     }
+    value = approximate < range.lowest ? range.lowest : range.highest;
     Report(range, value);
   }
 
