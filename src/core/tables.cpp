@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <iterator>
 
-#include "host/files.h"
+#include "host/assets.h"
 #include "host/log.h"
-#include "host/settings.h"
 
 namespace {
 
@@ -69,25 +68,23 @@ Level_Data ParseLevel(std::string_view line, std::size_t line_number,
 }  // namespace
 
 std::unique_ptr<SOData> ReadPackagedTable(std::string_view path, std::unique_ptr<SOData> table) {
-  const std::filesystem::path file = host::settings().asset_dir / host::Format("{}.json", path);
-  const host::files::Contents contents = host::files::Read(file);
-  try {
-    if (contents.error) throw host::RecordError(contents.error.message());
-    host::json::ReadWith(
-        contents.text, [&](host::Fields& fields) { fields.Visit(*table); },
-        [&](const host::OutOfRange& number) {
-          // Told as the player's notice, so that each refused number reaches the terminal.
-          const std::string subject =
-              host::Format("{}: row {}, {}", file.string(), number.row, number.field);
-          host::log::Notice(host::LogType::Error, subject, "{} is outside {}; {} is used",
-                            number.value, number.range, number.kept);
-        });
-  } catch (const host::RecordError& error) {
-    host::log::Notice(host::LogType::Error, file.string(),
-                      "{}; the game goes on without this table", error.what());
-    return nullptr;
-  }
-  return table;
+  const std::string file = host::assets::JsonFile(path).string();
+  // Told as the player's notices, so that each refused number reaches the terminal.
+  const auto out_of_range = [&file](const host::OutOfRange& number) {
+    const std::string subject = host::Format("{}: row {}, {}", file, number.row, number.field);
+    host::log::Notice(host::LogType::Error, subject, "{} is outside {}; {} is used", number.value,
+                      number.range, number.kept);
+  };
+  std::unique_ptr<SOData> whole;
+  host::assets::ReadJson(
+      path,
+      [&](std::string_view text) {
+        host::json::ReadWith(
+            text, [&](host::Fields& fields) { fields.Visit(*table); }, out_of_range);
+        whole = std::move(table);
+      },
+      "the game goes on without this table");
+  return whole;
 }
 
 void SOData::UpdateData() {

@@ -6,17 +6,29 @@
 
 namespace host::assets {
 
-void ReadJson(std::string_view path, const std::function<void(std::string_view)>& parse) {
-  const std::filesystem::path file = settings().asset_dir / Format("{}.json", path);
+std::filesystem::path JsonFile(std::string_view path) {
+  return settings().asset_dir / Format("{}.json", path);
+}
+
+void ReadJson(std::string_view path, const std::function<void(std::string_view)>& parse,
+              std::string_view outcome) {
+  const std::filesystem::path file = JsonFile(path);
+  const auto tell = [&](std::string_view fault) {
+    if (outcome.empty()) {
+      log::Notice(LogType::Error, file.string(), fault);
+    } else {
+      log::Notice(LogType::Error, file.string(), "{}; {}", fault, outcome);
+    }
+  };
   const files::Contents contents = files::Read(file);
   if (contents.error) {
-    log::Notice(LogType::Error, file.string(), contents.error.message());
+    tell(contents.error.message());
     return;
   }
   try {
     parse(contents.text);
   } catch (const std::exception& error) {
-    log::Notice(LogType::Error, file.string(), error.what());
+    tell(error.what());
   }
 }
 
