@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "battle/flow/game_play_manager.h"
+#include "battle/movement/attack_point_unified_manager.h"
 #include "battle/name_rule.h"
-#include "battle/rules.h"
 #include "content/battle/stage.h"
 #include "host/particles.h"
-#include "host/scene.h"
 #include "host/time.h"
 
 namespace content {
@@ -170,22 +169,25 @@ float InTheCrowd::WantedAside() const {
   const bool on_bench = here.x < 0;
   if (!IsFighting() || unit_.IsEnemy || on_bench || unit_.IsDie || !IsSingleFigure(unit_)) return 0;
 
+  const auto registry = AttackPointUnifiedManager::Instance();
+  if (!registry) return 0;
+
   float wanted = 0;
-  std::vector<host::Object*> others = host::FindWithTag(kHeroTag);
-  std::ranges::copy(host::FindWithTag(kEnemyTag), std::back_inserter(others));
-  for (host::Object* object : others) {
-    auto* other = object->TryGet<CharacterData>();
-    if (!other || other == &unit_ || other->IsDie || !IsSingleFigure(*other)) continue;
-    const host::Vec3 there = other->position();
-    const float across = here.x - there.x;
-    const float deep = std::abs(here.z - there.z);
-    if (std::abs(across) >= kReach || deep >= kReach) continue;
-    // Of two in one line, the one in front steps right; of two on one spot, either.
-    const bool right = across != 0         ? across > 0
-                       : here.z != there.z ? here.z < there.z
-                                           : &unit_ < other;
-    const float side = right ? 1.f : -1.f;
-    wanted += side * (kReach - std::abs(across)) * (1 - deep / kReach) * kCellWidth;
+  for (const bool enemy_side : {false, true}) {
+    for (CharacterData* other : registry->UnitsOf(enemy_side)) {
+      if (other == &unit_ || other->IsDie) continue;
+      const host::Vec3 there = other->position();
+      const float across = here.x - there.x;
+      const float deep = std::abs(here.z - there.z);
+      // The name is tested last, as it costs the most.
+      if (std::abs(across) >= kReach || deep >= kReach || !IsSingleFigure(*other)) continue;
+      // Of two in one line, the one in front steps right; of two on one spot, either.
+      const bool right = across != 0         ? across > 0
+                         : here.z != there.z ? here.z < there.z
+                                             : &unit_ < other;
+      const float side = right ? 1.f : -1.f;
+      wanted += side * (kReach - std::abs(across)) * (1 - deep / kReach) * kCellWidth;
+    }
   }
   return std::clamp(wanted, -kMostAside, kMostAside);
 }
