@@ -158,6 +158,39 @@ TEST_F(Flow, AfterTheLastLevelTheFieldStaysEmpty) {
   EXPECT_THAT(game.TakeWarnings(), Contains("当前关卡数据不存在，关卡编号：17"));
 }
 
+TEST_F(Flow, AWaveWithoutTroopsIsWonAtOnceAndTheCampaignGoesOn) {
+  std::vector<Level_Data>& levels = DataManager::Instance()->SOData_Level->Level_Data_List;
+  const auto row = [&levels](int level) {
+    return std::ranges::find(levels, level, &Level_Data::level_ID);
+  };
+  *row(2) = {.level_ID = 2};  // Every count 0, as a clamped -1 leaves it.
+  levels.erase(row(3));
+  Bystander({1, 1});
+  Dummy({5, 1});
+  Win();
+  game.TakeNotices();
+
+  std::vector<int> pay;
+  for (const int level : {2, 3, 4}) {
+    if (level == 4) levels.clear();
+    Prepare();
+    ASSERT_EQ(battle.CurrentGameLevel, level);
+    ASSERT_THAT(Game::Enemies(), IsEmpty());
+    board.CurrentCion = 0;
+    game.StartFight();
+    EXPECT_FALSE(IsFighting()) << "level " << level;
+    EXPECT_THAT(
+        game.TakeNotices(),
+        ElementsAre(host::Format("level {}: no troops came, so the wave is won at once", level)));
+    ASSERT_TRUE(game.AwaitPreparation());
+    pay.push_back(board.CurrentCion);
+  }
+
+  EXPECT_EQ(battle.CurrentGameLevel, 5);
+  EXPECT_THAT(pay, ElementsAre(12, 13, 14));
+  EXPECT_THAT(game.TakeWarnings(), Contains("当前关卡数据不存在，关卡编号：3"));
+}
+
 TEST_F(Flow, EachLevelShowsOneWeatherAndSunIsTheLikeliest) {
   const std::pair<std::string, const bool*> weathers[] = {{"暴雨", &battle.IsWeather_暴雨},
                                                           {"大雾", &battle.IsWeather_大雾},

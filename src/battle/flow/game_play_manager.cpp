@@ -5,7 +5,9 @@
 #include "battle/states/character_controller.h"
 #include "battle/units/character_data.h"
 #include "core/messages.h"
+#include "host/log.h"
 #include "host/pointer.h"
+#include "host/scene.h"
 
 namespace {
 
@@ -34,7 +36,15 @@ void GamePlayManager::SetGamePlayState(GamePlayState gamePlayState, bool is_wine
   _gamePlayState = gamePlayState;
   switch (gamePlayState) {
     case GamePlayState::Over: VeskEGamePlay::ChangeToOverState::SendEventMessage(); break;
-    case GamePlayState::Fighting: VeskEGamePlay::ChangeToFightingState::SendEventMessage(); break;
+    case GamePlayState::Fighting:
+      VeskEGamePlay::ChangeToFightingState::SendEventMessage();
+      // No enemy would ever fall to end such a wave.
+      if (!host::AnyWithTag(kEnemyTag)) {
+        host::log::Notice(host::LogType::Warning, host::Format("level {}", CurrentGameLevel),
+                          "no troops came, so the wave is won at once");
+        EndWave(nullptr, true);
+      }
+      break;
     case GamePlayState::Ready:
       if (noFrist) PlacementManager::Instance()->CurrentCion += kCoinsForEachWave + lsheng;
       _readyAnnounced = false;
@@ -57,14 +67,18 @@ void GamePlayManager::OnUnitDestroyed(CharacterData& unit) {
   if (!wasEnemy) RemoveCardToUseList(unit);
   if (wasEnemy ? host::AnyWithTag(kEnemyTag) : CountFieldedHeroes() > 0) return;
 
-  if (unit.Controller) unit.Controller->ChangeState(CharacterStateType::Ready);
-  if (wasEnemy) {
+  EndWave(&unit, wasEnemy);
+}
+
+void GamePlayManager::EndWave(CharacterData* last, bool won) {
+  if (last && last->Controller) last->Controller->ChangeState(CharacterStateType::Ready);
+  if (won) {
     WinWave();
   } else {
     LoseWave();
   }
   noFrist = true;
-  SetGamePlayState(GamePlayState::Ready, wasEnemy);
+  SetGamePlayState(GamePlayState::Ready, won);
 }
 
 void GamePlayManager::AdvanceLevel() {

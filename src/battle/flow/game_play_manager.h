@@ -72,6 +72,8 @@ class GamePlayManager final : public Singleton<GamePlayManager> {
   void CheckUsedCardList();
 
  private:
+  // `last` is the unit whose fall ended it, if any.
+  void EndWave(CharacterData* last, bool won);
   void AdvanceLevel();
   void WinWave();
   void LoseWave();
