@@ -7,11 +7,13 @@
 
 namespace autoplay {
 
-// Stuck: without a hero, and without a purchase that would bring one.
-enum class Outcome { Won, Lost, Stuck, Stalled, Survived };
+// Stuck: without a hero, and without a purchase that would bring one. Unreadable: the screen showed
+// less than a player needs to play on.
+enum class Outcome { Won, Lost, Stuck, Stalled, Survived, Unreadable };
 
 inline host::Names NamesOf(Outcome) {
-  static constexpr std::string_view kNames[] = {"won", "lost", "stuck", "stalled", "survived"};
+  static constexpr std::string_view kNames[] = {"won",     "lost",     "stuck",
+                                                "stalled", "survived", "unreadable"};
   return kNames;
 }
 

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "autoplay/screen.h"
 #include "content/content.h"
 #include "host/scene.h"
+#include "host/time.h"
 
 namespace autoplay {
 namespace {
@@ -58,7 +60,14 @@ Report Run(const Setup& setup, std::uint64_t seed) {
   host::Random whim(~seed);  // Not the game's own sequence.
 
   content::Launch();
-  const Outcome outcome = setup.player(hand, whim);
+  const Outcome outcome = [&] {
+    try {
+      return setup.player(hand, whim);
+    } catch (const screen::Unreadable& error) {
+      fmt::print(stderr, "seed {}, frame {}: {}\n", seed, host::time::Frame(), error.what());
+      return Outcome::Unreadable;
+    }
+  }();
   host::scenes::UnloadEverything();  // While the referee still counts errors.
 
   const Findings& findings = referee.findings();

@@ -21,7 +21,9 @@ struct Report {
   int frames;
   Findings findings;
 
-  bool is_clean() const { return outcome != Outcome::Stalled && findings.errors == 0; }
+  bool is_clean() const {
+    return outcome != Outcome::Stalled && outcome != Outcome::Unreadable && findings.errors == 0;
+  }
   std::string ToJson() const;
 };
 

@@ -50,6 +50,16 @@ std::vector<int> NumbersOn(const Object& parent, std::string_view label) {
   return numbers;
 }
 
+// The number that a label must show, counted from 0 among those it shows.
+int NumberOn(const Object& parent, std::string_view label, std::size_t index = 0) {
+  const std::vector<int> numbers = NumbersOn(parent, label);
+  if (index >= numbers.size()) {
+    throw Unreadable(host::Format("{}/{} shows \"{}\", without the number a player reads there",
+                                  parent.name, label, parent.At<host::Label>(label).text));
+  }
+  return numbers[index];
+}
+
 // All that a row holds for a player is printed on the card's details.
 const CardData* CardNamed(std::string_view name) {
   return DataManager::Instance()->SOData_Card->FindByName(name);
@@ -62,7 +72,7 @@ Cell CellUnder(const Object& object) {
 
 Offer ReadOffer(const Object& card) {
   return {.card = CardNamed(card.At<host::Label>("Text/T_名字").text),
-          .price = NumbersOn(card, "Text/T_价格").at(0),
+          .price = NumberOn(card, "Text/T_价格"),
           .point = host::ScreenBoxOf(card).centre()};
 }
 
@@ -70,17 +80,16 @@ Figure ReadFigure(const Object& hero) {
   // Each card has a look of its own, so the figure gives its name away.
   return {.card = CardNamed(hero.Get<CharacterData>().CharacterName),
           .cell = CellUnder(hero),
-          .level = NumbersOn(hero, "Canvas/Level/Sart/Text").at(0),
+          .level = NumberOn(hero, "Canvas/Level/Sart/Text"),
           .health = hero.At<host::Image>("Canvas/HealthImage").fill(),
           .has_prop = std::ranges::any_of(hero.At("Props").children(), &Object::active)};
 }
 
 void ReadShop(const Object& shop, Camp& camp) {
-  camp.coins = NumbersOn(shop, "Text/T_当前金币/Image/Text").at(0);
+  camp.coins = NumberOn(shop, "Text/T_当前金币/Image/Text");
 
-  const std::vector<int> population = NumbersOn(shop, "Text/Text_HeroCount");
-  camp.fielded = population.at(0);
-  camp.cap = population.at(1);
+  camp.fielded = NumberOn(shop, "Text/Text_HeroCount", 0);
+  camp.cap = NumberOn(shop, "Text/Text_HeroCount", 1);
 
   const std::vector<int> price = NumbersOn(shop.At(widget::kUpgrade), "T_商店当前等级");
   if (!price.empty()) camp.upgrade_price = price.front();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,12 @@ struct Camp {
 
 namespace screen {
 
+// Thrown where the game shows a player less than he needs to play on, such as a label without its
+// number.
+struct Unreadable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // Where a widget is, if it can be seen.
 std::optional<host::Box> Find(std::string_view widget);
 std::vector<host::Vec2> Buttons();
@@ -71,7 +78,7 @@ std::optional<host::Vec2> CloseButton();  // Of the open page, or of the pause p
 
 // In view, and not veiled by the level's intro.
 bool IsShopOpen();
-// Empty while the shop is out of view.
+// Empty while the shop is out of view. Throws Unreadable.
 std::optional<Camp> ReadCamp();
 
 host::Vec2 PointOf(Cell cell);
