@@ -328,6 +328,25 @@ TEST_F(Skills, 典韦DoesNotOutliveTheWaveOfHisLastStand) {
   EXPECT_EQ(battle.CurrentHealth, kStartingLives);
 }
 
+TEST_F(Skills, 典韦PlacedWithoutHealthFallsOnHisCellThoughOthersFallBesideTheWave) {
+  Dummy({5, 3});
+  const host::Handle<CharacterData> first = &Hero("典韦", {3, 3}, {.health = 0});
+  const host::Vec3 cell = first->position();
+  // The fall of each moves the registry on, one frame apart.
+  for (const float row : {5, 7}) {
+    game.Step();
+    Hero("典韦", {3, row}, {.health = 0});
+  }
+
+  float farthest = 0;
+  for (int frame = 0; first && frame < 1000; ++frame) {
+    farthest = std::max(farthest, host::Distance(first->position(), cell));
+    game.Step();
+  }
+  EXPECT_FALSE(first);
+  EXPECT_EQ(farthest, 0);
+}
+
 TEST_F(Skills, 张角DrainsTheWholeFieldAnd董卓OnlyHisNeighboursButNeitherKills) {
   CharacterData& near = Bystander({3, 3});
   CharacterData& beyond = Bystander({2, 3});

@@ -30,6 +30,9 @@ void CharacterState_Idle::Enter() {
 
 void CharacterState_Idle::StateUpdate() {
   CharacterBaseState::StateUpdate();
+  // 典韦 stands here for his last second: were he to seek a foe, he would walk while the
+  // registry moves on in the preparation too, and leave his cell.
+  if (unit().IsDie) return;
   if (IsOnBench(unit().object()) || !HaveTarget() || !unit().GetAndSetCardData()) return;
 
   if (IsStatic()) {
