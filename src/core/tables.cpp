@@ -8,15 +8,29 @@
 
 namespace {
 
-// The level file's columns after the number and the name. Here each boss follows its own troops.
-constexpr int Level_Data::*kCountColumns[] = {
-    &Level_Data::S_黄巾_长枪兵_锄头, &Level_Data::S_黄巾_长枪兵, &Level_Data::S_黄巾_弓兵,
-    &Level_Data::S_黄巾_投石兵,      &Level_Data::S_黄巾_盾兵,   &Level_Data::BOSS张角,
-    &Level_Data::S_西凉_长枪兵,      &Level_Data::S_西凉_弓兵,   &Level_Data::S_西凉_死士,
-    &Level_Data::S_西凉_盾兵,        &Level_Data::S_西凉_投石兵, &Level_Data::BOSS董卓,
+struct CountColumn {
+  std::string_view title;
+  int Level_Data::*count;
+};
+
+// The level file's header. Here each boss follows its own troops.
+constexpr std::string_view kIdTitle = "关卡";
+constexpr std::string_view kNameTitle = "名称";
+constexpr CountColumn kCountColumns[] = {
+    {"黄巾锄头兵", &Level_Data::S_黄巾_长枪兵_锄头}, {"黄巾长枪兵", &Level_Data::S_黄巾_长枪兵},
+    {"黄巾弓兵", &Level_Data::S_黄巾_弓兵},          {"黄巾投石兵", &Level_Data::S_黄巾_投石兵},
+    {"黄巾盾兵", &Level_Data::S_黄巾_盾兵},          {"张角", &Level_Data::BOSS张角},
+    {"西凉长枪兵", &Level_Data::S_西凉_长枪兵},      {"西凉弓兵", &Level_Data::S_西凉_弓兵},
+    {"西凉死士", &Level_Data::S_西凉_死士},          {"西凉盾兵", &Level_Data::S_西凉_盾兵},
+    {"西凉投石兵", &Level_Data::S_西凉_投石兵},      {"董卓", &Level_Data::BOSS董卓},
 };
 constexpr std::size_t kFirstCountColumn = 2;
 constexpr std::size_t kColumns = kFirstCountColumn + std::size(kCountColumns);
+
+std::string_view TitleOf(std::size_t column) {
+  if (column >= kFirstCountColumn) return kCountColumns[column - kFirstCountColumn].title;
+  return column == 0 ? kIdTitle : kNameTitle;
+}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
@@ -33,35 +47,51 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// `titles` are the header's, which name the fields in errors.
-Level_Data ParseLevel(std::string_view line, std::size_t line_number,
-                      const std::vector<std::string_view>& titles) {
+// Columns after the last expected one are the author's notes, and are not read.
+void CheckHeader(std::string_view line) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  const std::vector<std::string_view> titles = Split(line, ',');
+  for (std::size_t column = 0; column < kColumns; ++column) {
+    const std::string_view expected = TitleOf(column);
+    if (column >= titles.size()) {
+      throw host::RecordError(host::Format("line 1: column {} is missing, where \"{}\" is expected",
+                                           column + 1, expected));
+    }
+    if (Trimmed(titles[column]) != expected) {
+      throw host::RecordError(host::Format("line 1: column {} is \"{}\", where \"{}\" is expected",
+                                           column + 1, Trimmed(titles[column]), expected));
+    }
+  }
+}
+
+Level_Data ParseLevel(std::string_view line, std::size_t line_number) {
   const std::vector<std::string_view> fields = Split(line, ',');
   if (fields.size() < kColumns) {
     throw host::RecordError(host::Format("line {}: expected {} fields, found {}", line_number,
                                          kColumns, fields.size()));
   }
   const auto integer = [&](std::size_t column, host::Range<int> range) {
-    const std::string title = column < titles.size()
-                                  ? host::Format("{} (field {})", titles[column], column + 1)
-                                  : host::Format("field {}", column + 1);
-    const std::optional<int> number = host::ParseInt(fields[column]);
-    if (!number) {
+    const std::string title = host::Format("{} (field {})", TitleOf(column), column + 1);
+    const std::string_view text = fields[column];
+    const std::optional<int> number = host::ParseInt(text);
+    if (number && *number >= range.lowest && *number <= range.highest) return *number;
+
+    if (!number && !host::IsBeyondInt(text)) {
       throw host::RecordError(
           host::Format("line {}: {} is not a whole number", line_number, title));
     }
-    if (*number < range.lowest || *number > range.highest) {
-      throw host::RecordError(host::Format("line {}: {} is {}, outside {} to {}", line_number,
-                                           title, *number, range.lowest, range.highest));
-    }
-    return *number;
+    throw host::RecordError(host::Format("line {}: {} is {}, outside {} to {}", line_number, title,
+                                         Trimmed(text), range.lowest, range.highest));
   };
 
   Level_Data level;
   level.level_ID = integer(0, Level_Data::kIdRange);
   level.level_name = fields[1];
   std::size_t column = kFirstCountColumn;
-  for (const auto count : kCountColumns) level.*count = integer(column++, Level_Data::kCountRange);
+  for (const CountColumn& each : kCountColumns) {
+    level.*each.count = integer(column++, Level_Data::kCountRange);
+  }
   return level;
 }
 
@@ -110,13 +140,15 @@ void SOData_Level::ImportDataFromCSV() {
 
   std::string_view text = *CSVDataFile;
   if (text.ends_with('\n')) text.remove_suffix(1);
+  if (Trimmed(text).empty()) {
+    throw host::RecordError(
+        "the file is empty, where a header and a line for each level are expected");
+  }
   const std::vector<std::string_view> lines = Split(text, '\n');
+  CheckHeader(lines.front());
+  if (lines.size() == 1) throw host::RecordError("line 2: there is no level after the header");
 
   Level_Data_List.clear();
-  if (lines.empty()) return;
-  std::vector<std::string_view> titles = Split(lines.front(), ',');
-  for (std::string_view& title : titles) title = Trimmed(title);
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    Level_Data_List.push_back(ParseLevel(lines[i], i + 1, titles));
-  }
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    Level_Data_List.push_back(ParseLevel(lines[i], i + 1));
 }

@@ -94,7 +94,8 @@ struct SOData_Level final : SOData {
   void Describe(host::Fields& field) override { field("Level_Data_List", Level_Data_List); }
 
   std::string CSVFilePath() const override;
-  // A malformed line throws a host::RecordError with its number; the rows before it stay.
+  // A malformed line throws a host::RecordError with its number; the rows before it stay. A file
+  // without its header or without a level is refused whole, and the rows stay as they were.
   void ImportDataFromCSV() override;
 };
 

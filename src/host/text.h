@@ -26,6 +26,8 @@ std::string TypeName(std::type_index type);
 
 // A decimal integer with an optional sign and white space around it, and nothing else.
 std::optional<int> ParseInt(std::string_view text);
+// Whether `text` is such an integer, but one beyond an int's bounds.
+bool IsBeyondInt(std::string_view text);
 
 using Names = std::span<const std::string_view>;
 

@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -18,7 +19,11 @@ using testing::SizeIs;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
-const std::string kHeaderAndLevel = "header\n1,起兵,0,0,0,0,0,0,0,0,0,0,0,0\n";
+const std::string kHeader =
+    "关卡,名称,黄巾锄头兵,黄巾长枪兵,黄巾弓兵,黄巾投石兵,黄巾盾兵,张角,西凉长枪兵,西凉弓兵,"
+    "西凉死士,"
+    "西凉盾兵,西凉投石兵,董卓";
+const std::string kHeaderAndLevel = kHeader + "\n1,起兵,0,0,0,0,0,0,0,0,0,0,0,0\n";
 
 void Import(SOData_Level& table, std::string csv) {
   table.AssignCSVFile(std::move(csv));
@@ -221,15 +226,34 @@ TEST(LevelImport, PutsEachColumnInItsFieldAndReplacesTheOldRows) {
   SOData_Level table;
   Import(table, kHeaderAndLevel);
 
-  Import(table,
-         "header\r\n 7, 虎牢关,+2,3,4,5,6,7,8,9,10,11,12,13\r\n"
-         "8,,0,0,0,0,0,0,0,0,0,0,0,-0,a note");
+  Import(table, "\xEF\xBB\xBF" + kHeader +
+                    ",备注\r\n 7, 虎牢关,+2,3,4,5,6,7,8,9,10,11,12,13\r\n"
+                    "8,,0,0,0,0,0,0,0,0,0,0,0,-0,a note");
   EXPECT_THAT(table.Level_Data_List,
               ElementsAre(Level_Data{7, " 虎牢关", 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 7, 13},
                           Level_Data{.level_ID = 8}));
+}
 
-  Import(table, "header\n");
-  EXPECT_THAT(table.Level_Data_List, IsEmpty());
+TEST(LevelImport, RefusesAFileWithoutItsHeaderOrWithoutALevelAndKeepsTheRows) {
+  const std::string shifted = "关卡,名称,备注" + kHeader.substr(kHeader.find(",黄巾锄头兵"));
+  const std::pair<std::string, std::string> refused[] = {
+      {"", "the file is empty, where a header and a line for each level are expected"},
+      {" \r\n", "the file is empty, where a header and a line for each level are expected"},
+      {kHeader + "\r\n", "line 2: there is no level after the header"},
+      {shifted + "\n1,起兵,0,0,0,0,0,0,0,0,0,0,0,0,0",
+       "line 1: column 3 is \"备注\", where \"黄巾锄头兵\" is expected"},
+      {kHeader.substr(0, kHeader.rfind(',')) + "\n1,起兵,0,0,0,0,0,0,0,0,0,0,0,0",
+       "line 1: column 14 is missing, where \"董卓\" is expected"},
+      {"1,起兵,0,0,0,0,0,0,0,0,0,0,0,0\n2,名,0,0,0,0,0,0,0,0,0,0,0,0",
+       "line 1: column 1 is \"1\", where \"关卡\" is expected"},
+  };
+  for (const auto& [csv, reason] : refused) {
+    SCOPED_TRACE(csv);
+    SOData_Level table;
+    Import(table, kHeaderAndLevel);
+    EXPECT_THAT([&] { Import(table, csv); }, ThrowsMessage<host::RecordError>(reason));
+    EXPECT_THAT(table.Level_Data_List, ElementsAre(Level_Data{1, "起兵"}));
+  }
 }
 
 TEST(LevelImport, StopsAtAMalformedLineAndGivesItsNumber) {
@@ -246,16 +270,25 @@ TEST(LevelImport, StopsAtAMalformedLineAndGivesItsNumber) {
   }
 }
 
-TEST(LevelImport, NamesTheFieldOfANumberOutOfRangeByItsTitle) {
+TEST(LevelImport, NamesTheFieldOfANumberOutOfRangeByItsTitleHoweverLarge) {
+  const std::pair<const char*, const char*> numbers[] = {
+      {"65", "65"},
+      {"-1", "-1"},
+      {"2000000000", "2000000000"},
+      {" 99999999999\r", "99999999999"},
+      {"-99999999999999999999", "-99999999999999999999"},
+  };
+  for (const auto& [field, shown] : numbers) {
+    SCOPED_TRACE(field);
+    SOData_Level table;
+    EXPECT_THAT([&] { Import(table, kHeader + "\r\n1,起兵,0,0,0,0,0,0,0,0,0,0,0," + field); },
+                ThrowsMessage<host::RecordError>(
+                    host::Format("line 2: 董卓 (field 14) is {}, outside 0 to 64", shown)));
+  }
   SOData_Level table;
-  EXPECT_THAT(
-      [&] {
-        Import(table,
-               "关卡,名称,黄巾锄头兵,黄巾长枪兵,黄巾弓兵,黄巾投石兵,黄巾盾兵,张角,西凉长枪兵,"
-               "西凉弓兵,西凉死士,西凉盾兵,西凉投石兵,董卓\r\n"
-               "1,起兵,0,0,0,0,0,0,0,0,0,0,0,2000000000\r\n");
-      },
-      ThrowsMessage<host::RecordError>("line 2: 董卓 (field 14) is 2000000000, outside 0 to 64"));
+  Import(table, kHeader + "\n0,起兵,64,0,0,0,0,0,0,0,0,0,0,0\n999999,终,0,0,0,0,0,0,0,0,0,0,0,64");
+  EXPECT_THAT(table.Level_Data_List,
+              ElementsAre(Level_Data{0, "起兵", 64}, Field(&Level_Data::BOSS董卓, 64)));
 }
 
 TEST(LevelImport, WithoutAFileComplainsAndKeepsTheRows) {
