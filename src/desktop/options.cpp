@@ -1,5 +1,8 @@
 #include "desktop/options.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdlib>
@@ -14,13 +17,27 @@ namespace {
 constexpr int kSmallestSide = 160;
 constexpr int kLargestSide = 8192;
 
+// Empty unless `name` is set to an absolute path.
+std::filesystem::path AbsolutePathIn(const char* name) {
+  const char* value = std::getenv(name);
+  const std::filesystem::path path = value ? value : "";
+  return path.is_absolute() ? path : std::filesystem::path();
+}
+
+// Where the user's data goes; empty when the user has no home directory.
 std::filesystem::path DefaultDataDir() {
-  const auto variable = [](const char* name) -> std::filesystem::path {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-  };
-  const std::filesystem::path data_home = variable("XDG_DATA_HOME");
-  return (data_home.is_absolute() ? data_home : variable("HOME") / ".local/share") / "fenghuo";
+  if (auto data_home = AbsolutePathIn("XDG_DATA_HOME"); !data_home.empty()) {
+    return data_home / "fenghuo";
+  }
+  std::filesystem::path home = AbsolutePathIn("HOME");
+  if (home.empty()) {
+    // As a login would set it; a service or a cleared environment may leave it out.
+    const passwd* user = ::getpwuid(::getuid());
+    if (user && user->pw_dir && std::filesystem::path(user->pw_dir).is_absolute()) {
+      home = user->pw_dir;
+    }
+  }
+  return home.empty() ? home : home / ".local/share/fenghuo";
 }
 
 std::optional<glm::ivec2> ParseSize(std::string_view text) {
@@ -60,7 +77,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
 
   CLI::App app("烽火棋阵: a Three Kingdoms auto-battler.", "fenghuo");
   app.set_version_flag("--version", "fenghuo " FENGHUO_VERSION);
-  app.footer("Saves go to " + settings.data_dir.string());
+  app.footer(settings.data_dir.empty()
+                 ? "Saves go to the directory given by --data-dir, since there is no home directory"
+                 : "Saves go to " + settings.data_dir.string());
   app.add_option("--data-dir", settings.data_dir, "Keep the saves in this directory")
       ->type_name("DIR")
       ->check(Expect("a directory's name", [](const std::string& dir) { return !dir.empty(); }));
@@ -90,6 +109,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
     return {};
   } catch (const CLI::ParseError& error) {
     throw std::runtime_error(host::Format("{} (see --help)", error.what()));
+  }
+  if (settings.data_dir.empty()) {
+    throw std::runtime_error("there is no home directory to keep the saves in (see --data-dir)");
   }
   settings.seed = ParseSeed(seed).value_or(std::random_device()());
   options.size = ParseSize(size).value_or(options.size);
