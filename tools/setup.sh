@@ -47,24 +47,24 @@ install_missing() {
 }
 
 # may_use_sudo PACKAGE...
-# Returns once sudo runs without asking; asks for the password at most once, and only on a
-# terminal. Otherwise says in one line what root has to run, and stops.
+# Returns once sudo runs without asking. Asks sudo once: on a terminal it asks for the password if
+# one is needed, so that root is told of nothing before the user has been asked. Otherwise says in
+# one line what root has to run, and stops.
 may_use_sudo() {
   local why
   if ! command -v sudo >/dev/null; then
     why="There is no sudo here."
+  elif (: </dev/tty) 2>/dev/null; then
+    # Passes without a word where no password is needed; tells a user not in sudoers so, unasked.
+    sudo -v -p "[sudo] password for %p, to install packages: " </dev/tty && return 0
+    why="sudo did not let $(id -un) install."
+  # Without a terminal the one check that can pass is told to root where a password is needed.
   elif sudo -n true 2>/dev/null; then
     return 0
-  # `sudo -v` turns a user who is not in sudoers away without asking for a password.
-  elif [[ $(LC_ALL=C sudo -n -v 2>&1) != *"password is required"* ]]; then
-    why="$(id -un) may not use sudo."
-  elif ! (: </dev/tty) 2>/dev/null; then
-    why="sudo needs a password, and there is no terminal to ask for it."
-  elif sudo -v; then
-    return 0
   else
-    why="sudo refused."
+    why="sudo cannot run here without asking, and there is no terminal to ask on."
   fi
-  echo "$why As root, run: apt-get update && apt-get install -y --no-install-recommends $*" >&2
+  echo "$why As root, run: apt-get update && apt-get install -y --no-install-recommends $*;" \
+    "then run $0 again." >&2
   exit 1
 }
