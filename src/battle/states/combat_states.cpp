@@ -1,5 +1,6 @@
 #include "battle/states/combat_states.h"
 
+#include "battle/flow/game_play_manager.h"
 #include "battle/movement/character_move_action.h"
 #include "battle/name_rule.h"
 #include "battle/rules.h"
@@ -30,9 +31,9 @@ void CharacterState_Idle::Enter() {
 
 void CharacterState_Idle::StateUpdate() {
   CharacterBaseState::StateUpdate();
-  // 典韦 stands here for his last second: were he to seek a foe, he would walk while the
-  // registry moves on in the preparation too, and leave his cell.
-  if (unit().IsDie) return;
+  // 典韦 stands here for his last second. Out of a fight he would walk off his cell when the
+  // registry moves on because another falls, so there he seeks no foe.
+  if (unit().IsDie && !IsFighting()) return;
   if (IsOnBench(unit().object()) || !HaveTarget() || !unit().GetAndSetCardData()) return;
 
   if (IsStatic()) {
