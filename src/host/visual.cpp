@@ -5,6 +5,12 @@
 
 namespace host {
 
+void Look::Scale(float factor) {
+  const Affine about_origin = Placement(transform[2] * (1 - factor), 0, Vec2(factor));
+  transform = Compose(about_origin, transform);
+  reshape = Compose(about_origin, reshape);
+}
+
 Affine Painter::ToScreen() const {
   return {look_.transform[0], look_.transform[1], look_.transform[2] + look_.nudge};
 }

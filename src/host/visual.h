@@ -10,12 +10,13 @@
 
 namespace host {
 
-// From back to front.
-enum class SortingLayer { Backdrop, Ground, Figures, Effects, Weather, Badges, Screen };
+// From back to front. What the pointer carries is drawn over all else, with everything below it.
+enum class SortingLayer { Backdrop, Ground, Figures, Effects, Weather, Badges, Screen, Hand };
 
 // What an object inherits from its ancestors for drawing.
 struct Look {
   Affine transform{1};  // From the object's own plane, with y down, to the screen.
+  Affine reshape{1};    // Done on the screen to the transforms of everything below.
   Vec2 nudge{0};        // A further shift on the screen.
   Color tint;
   float flash = 0;  // Light added in the figure's own colours, from 0 to 1.
@@ -25,6 +26,9 @@ struct Look {
   SortingLayer layer = SortingLayer::Backdrop;
   int group_order = 0;
   float depth = 0;  // Within a layer and group order, what is lower on the screen is in front.
+
+  // Scales this object and everything below it on the screen, about the object's origin.
+  void Scale(float factor);
 };
 
 // Coordinates are the object's own, with y down.

@@ -6,6 +6,9 @@
 #include <map>
 
 #include "content/battle/stage.h"
+#include "core/data_manager.h"
+#include "desktop/bitmap.h"
+#include "host/canvas.h"
 #include "host/scene.h"
 #include "support/game.h"
 
@@ -13,8 +16,93 @@ namespace {
 
 using host::Box;
 using host::SpriteDraw;
+using host::Vec2;
 
 constexpr std::string_view kHeroBar = "Art/World/bar_hero";
+constexpr std::string_view kSkins = "Art/Units/Skins/";
+
+// The smallest box about the pixels of a picture that can be seen, in shares of its canvas.
+Box SeenPart(std::string_view sprite) {
+  static std::map<std::string, Box, std::less<>> seen;
+  if (const auto found = seen.find(sprite); found != seen.end()) return found->second;
+
+  const desktop::Bitmap bitmap =
+      desktop::Bitmap::ReadPng(host::Format("{}/{}.png", FENGHUO_BUILT_ASSETS, sprite));
+  glm::ivec2 from = bitmap.size;
+  glm::ivec2 to(0);
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    for (int x = 0; x < bitmap.size.x; ++x) {
+      if (bitmap.Row(y)[x].a < 128) continue;
+      from = glm::min(from, {x, y});
+      to = glm::max(to, {x + 1, y + 1});
+    }
+  }
+  const Vec2 size(bitmap.size);
+  const Vec2 corner = Vec2(from) / size;
+  const Vec2 extent = Vec2(glm::max(to - from, 0)) / size;
+  return seen[std::string(sprite)] = {corner.x, corner.y, extent.x, extent.y};
+}
+
+// The box about what can be seen of a drawn picture, on the screen.
+Box DrawnBox(const SpriteDraw& sprite) {
+  const Box seen = sprite.sprite.empty() ? host::kWholeSprite : SeenPart(sprite.sprite);
+  const Box& source = sprite.source;
+  Vec2 low(INFINITY);
+  Vec2 high(-INFINITY);
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    const Vec2 share =
+        (Vec2(seen.x, seen.y) + corner * seen.size() - Vec2(source.x, source.y)) / source.size();
+    const Vec2 point = host::Apply(sprite.transform, share);
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Box Union(const Box& one, const Box& other) {
+  if (one.width <= 0) return other;
+  const Vec2 low = glm::min(Vec2(one.x, one.y), Vec2(other.x, other.y));
+  const Vec2 high =
+      glm::max(Vec2(one.x, one.y) + one.size(), Vec2(other.x, other.y) + other.size());
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool Overlap(const Box& one, const Box& other) {
+  const Box both = one.Intersection(other);
+  return both.width > 0 && both.height > 0;
+}
+
+std::string_view PartOf(const SpriteDraw& sprite) {
+  return sprite.sprite.substr(sprite.sprite.rfind('/') + 1);
+}
+
+float Right(const Box& box) { return box.x + box.width; }
+float Bottom(const Box& box) { return box.y + box.height; }
+
+// One drawn picture, found again by what it shows and where.
+struct Item {
+  std::string sprite;
+  host::Affine transform;
+  Box box;  // What can be seen of it.
+
+  bool Is(const SpriteDraw& drawn) const {
+    return drawn.sprite == sprite && drawn.transform == transform;
+  }
+};
+
+// What is drawn of one unit.
+struct Seen {
+  std::vector<std::pair<Box, Box>> parts;  // Of its figures, each with its clip.
+  std::vector<Item> own;                   // Its figures, bars and badges.
+  Box body;                                // The figures without their shadows and weapons.
+  Box head;                                // All heads.
+  Box head_clip;
+  Vec2 crown{0};  // The top middle of the highest head.
+  // For each figure, its eyes, with the brows above and the nose and mouth below; or without eyes,
+  // its head.
+  std::vector<Box> faces;
+  std::vector<Item> badges;  // The health bar's frame first, then the level badge.
+};
 
 struct Drawn {
   std::size_t index;  // In the draw list, from the back.
@@ -29,7 +117,10 @@ Box BoxOf(const SpriteDraw& sprite) {
 
 class UnitLooks : public testing::Test {
  protected:
-  UnitLooks() { game.ClearField(); }
+  UnitLooks() {
+    game.ClearField();
+    Game::Battle().CurrentStoreLevel = kMaxStoreLevel;
+  }
 
   // What is drawn of the figure of a unit, or of all bars.
   std::vector<Drawn> Find(std::string_view prefix) {
@@ -41,6 +132,72 @@ class UnitLooks : public testing::Test {
     }
     return found;
   }
+
+  // Draws the unit alone among the others.
+  Seen SeenOf(const CharacterData& unit) {
+    std::vector<host::Object*> hidden;
+    for (CharacterData* other : host::FindComponents<CharacterData>()) {
+      if (other == &unit) continue;
+      for (const char* child : {"Modle", "Canvas"}) {
+        host::Object& shown = other->object().At(child);
+        if (shown.active_self()) hidden.push_back(&shown);
+      }
+    }
+    for (host::Object* object : hidden) object->SetActive(false);
+    const host::DrawList& list = game.engine().Draw();
+    for (host::Object* object : hidden) object->SetActive(true);
+
+    Seen seen;
+    bool has_eyes = false;
+    std::vector<Box> heads;
+    for (const host::DrawItem& item : list) {
+      const auto* sprite = std::get_if<SpriteDraw>(&item.shape);
+      if (!sprite) continue;
+      const Item drawn{std::string(sprite->sprite), sprite->transform, DrawnBox(*sprite)};
+      if (sprite->sprite == "Art/World/bar_frame" || sprite->sprite == "Art/World/level_badge") {
+        seen.badges.push_back(drawn);
+      }
+      // The others' are hidden.
+      if (sprite->sprite.starts_with("Art/World/")) seen.own.push_back(drawn);
+      if (!sprite->sprite.starts_with(kSkins)) continue;
+      seen.own.push_back(drawn);
+      if (drawn.box.width <= 0 || drawn.box.height <= 0) continue;
+      seen.parts.emplace_back(drawn.box, item.clip);
+      const std::string_view part = PartOf(*sprite);
+      if (part != "shadow" && part != "weapon") seen.body = Union(seen.body, drawn.box);
+      if (part == "head") {
+        heads.push_back(drawn.box);
+        seen.head = Union(seen.head, drawn.box);
+        seen.head_clip = item.clip;
+      }
+      if (part == "eyes") {
+        has_eyes = true;
+        const Box& eyes = drawn.box;
+        seen.faces.push_back({eyes.x, eyes.y - eyes.height, eyes.width, eyes.height * 4});
+      }
+    }
+    if (!has_eyes) seen.faces = heads;
+    seen.crown = {seen.head.x + seen.head.width / 2, seen.head.y};
+    std::ranges::sort(seen.badges, {}, [](const Item& item) { return item.sprite; });
+    return seen;
+  }
+
+  // Whether anything that is not the unit's own is drawn over a picture of it.
+  bool IsCovered(const Seen& seen, const Item& covered) {
+    const host::DrawList& list = game.engine().Draw();
+    bool after = false;
+    for (const host::DrawItem& item : list) {
+      const auto* sprite = std::get_if<SpriteDraw>(&item.shape);
+      if (!sprite) continue;
+      if (covered.Is(*sprite)) after = true;
+      if (!after || std::ranges::any_of(seen.own, [&](const Item& own) { return own.Is(*sprite); }))
+        continue;
+      if (Overlap(DrawnBox(*sprite).Intersection(item.clip), covered.box)) return true;
+    }
+    return false;
+  }
+
+  static float CellOnScreen() { return Game::PointOf({0, 0}).y - Game::PointOf({0, 1}).y; }
 
   static std::string FigureOf(const CharacterData& unit) {
     const auto& figure = unit.object().At<host::Skeleton>("Modle/SkeletonAnimation");
@@ -57,44 +214,189 @@ class UnitLooks : public testing::Test {
   Game game = Game::InPreparation();
 };
 
-TEST_F(UnitLooks, KeepEverythingOfAUnitOnTheFieldOffTheBoardsFrame) {
+TEST_F(UnitLooks, DrawTheFiguresAtTheBoardsScaleWithTheirBarsJustOverTheirHeads) {
+  struct Case {
+    const char* card;
+    float lowest;  // Of the figure's height, without its weapon, in cells of the screen.
+    float highest;
+    bool boss = false;
+  };
+  // Bosses are drawn larger, and a squad's soldiers smaller.
+  const Case cases[] = {{"关羽", 0.95f, 1.1f},
+                        {"诸葛亮", 0.95f, 1.15f},
+                        {"典韦", 0.95f, 1.1f},
+                        {"弓兵", 0.6f, 0.75f},
+                        {"BOSS董卓", 1.3f, 1.5f, true}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.card);
+    const Cell cell{each.boss ? 5.f : 2.f, 3};
+    CharacterData& unit = each.boss ? game.Spawn(each.card, cell) : game.Place(each.card, cell);
+    game.Step();
+
+    const Seen seen = SeenOf(unit);
+    const float feet = Game::PointOf(cell).y + content::kFeet.y;
+    const float cells = (feet - seen.body.y) / CellOnScreen();
+    EXPECT_GE(cells, each.lowest);
+    EXPECT_LE(cells, each.highest);
+    const Box bar = seen.badges.at(0).box;
+    if (each.boss) {
+      // Across the cap, and clear of the face.
+      EXPECT_GT(bar.y, seen.crown.y);
+      EXPECT_LT(Bottom(seen.badges.at(1).box), seen.faces.at(0).y);
+    } else {
+      // Clear of the head, and not far above it.
+      EXPECT_LE(Bottom(bar), seen.crown.y);
+      EXPECT_GE(Bottom(bar), seen.crown.y - 20);
+    }
+    host::Destroy(unit.object());
+    game.Step();
+  }
+}
+
+TEST_F(UnitLooks, KeepEverythingOfAUnitOnTheFieldOffTheBoardsSidesAndFoot) {
   struct Case {
     const char* card;
     Cell cell;
     float pushed_x = 0;  // Added to where it stands.
     bool on_field = true;
+    bool cut = false;  // Else the case would show nothing.
   };
   const Case cases[] = {
-      {.card = "关羽", .cell = {0, 7}},                      // The top left corner.
-      {.card = "张飞", .cell = {0, 0}, .pushed_x = -0.45f},  // Pushed against the left edge.
-      {.card = "刘备", .cell = {-2, 7}, .on_field = false},  // The bench has a frame of its own.
+      // The top left corner, where the head rises over the frame.
+      {.card = "关羽", .cell = {0, 7}},
+      // Pushed against the left edge.
+      {.card = "张飞", .cell = {0, 0}, .pushed_x = -0.45f, .cut = true},
+      // Pushed against the right edge, at the foot.
+      {.card = "孙策", .cell = {3, 0}, .pushed_x = 4.45f, .cut = true},
+      // The bench has a frame of its own.
+      {.card = "刘备", .cell = {-2, 7}, .on_field = false},
   };
+  const Box field = content::kFieldOnScreen;
   for (const Case& each : cases) {
     SCOPED_TRACE(each.card);
     CharacterData& unit = game.Place(each.card, each.cell);
     unit.object().SetPosition(unit.position() + host::Vec3(each.pushed_x, 0, 0));
 
-    std::vector<Drawn> drawn = Find(FigureOf(unit));
-    ASSERT_FALSE(drawn.empty());
-    for (const Drawn& bar : Find(kHeroBar)) {
-      // Whole, and not cut away by the field's edge.
-      const Box box = BoxOf(*bar.sprite);
-      if (each.on_field) {
-        EXPECT_EQ(box.Intersection(content::kFieldOnScreen), box);
-      }
-      drawn.push_back(bar);
-    }
+    const Seen seen = SeenOf(unit);
     bool crosses_the_frame = false;
-    for (const Drawn& each_drawn : drawn) {
-      EXPECT_EQ(each_drawn.clip, each.on_field ? content::kFieldOnScreen : host::kScreen);
-      const Box box = BoxOf(*each_drawn.sprite);
-      crosses_the_frame |= box.Intersection(content::kFieldOnScreen) != box;
+    for (const auto& [box, clip] : seen.parts) {
+      const Box shown = box.Intersection(clip);
+      crosses_the_frame |= shown != box;
+      if (!each.on_field || shown.width <= 0 || shown.height <= 0) continue;
+      EXPECT_GE(shown.x, field.x);
+      EXPECT_LE(Right(shown), Right(field));
+      EXPECT_LE(Bottom(shown), Bottom(field));
     }
-    // Else the case would show nothing.
-    EXPECT_TRUE(crosses_the_frame);
+    EXPECT_EQ(crosses_the_frame, each.cut);
+    // The top of the head is never cut, and the bar stays whole.
+    EXPECT_GE(seen.head.y, seen.head_clip.y);
+    for (const Item& each_badge : seen.badges) {
+      const Box& badge = each_badge.box;
+      EXPECT_GE(badge.x, each.on_field ? field.x : 0);
+      EXPECT_LE(Right(badge), each.on_field ? Right(field) : field.x);
+    }
     host::Destroy(unit.object());
     game.Step();
   }
+}
+
+// Each bar and badge crosses no other figure's face, and lies nearer the crown of its own head
+// than that of any other.
+TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
+  struct Standing {
+    const char* card;
+    Cell cell;
+    bool enemy = false;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Standing> units;
+    bool fight = false;
+  };
+  const Case cases[] = {
+      {"the back rows", {{"关羽", {3, 7}}, {"张飞", {3, 6}}, {"赵云", {2, 7}}, {"刘备", {2, 6}}}},
+      {"squads in the back rows",
+       {{"黄巾_弓兵", {6, 7}, true}, {"黄巾_长枪兵", {6, 6}, true}, {"黄巾_盾兵", {7, 7}, true}}},
+      {"a boss among heroes",
+       {{"BOSS董卓", {3, 4}, true}, {"关羽", {3, 5}}, {"张飞", {3, 3}}, {"吕布", {2, 4}}},
+       true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    std::vector<CharacterData*> units;
+    for (const Standing& standing : each.units) {
+      units.push_back(standing.enemy ? &game.Spawn(standing.card, standing.cell)
+                                     : &game.Place(standing.card, standing.cell));
+    }
+    if (each.fight) {
+      game.StartFight();
+      game.Step();
+      // Where they stand, and not where they have gone.
+      for (std::size_t i = 0; i < units.size(); ++i) {
+        units[i]->object().SetPosition({each.units[i].cell.x, 0, each.units[i].cell.z});
+      }
+    }
+    game.Step();
+
+    std::vector<Seen> seen;
+    for (const CharacterData* unit : units) seen.push_back(SeenOf(*unit));
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      SCOPED_TRACE(each.units[i].card);
+      ASSERT_FALSE(seen[i].badges.empty());
+      for (const Item& each_badge : seen[i].badges) {
+        const Box& badge = each_badge.box;
+        const Vec2 foot(badge.x + badge.width / 2, Bottom(badge));
+        const float own = glm::distance(foot, seen[i].crown);
+        for (std::size_t j = 0; j < seen.size(); ++j) {
+          if (j == i) continue;
+          for (const Box& face : seen[j].faces) {
+            EXPECT_FALSE(Overlap(badge, face)) << "on the face of " << each.units[j].card;
+          }
+          EXPECT_LT(own, glm::distance(foot, seen[j].crown)) << "nearer " << each.units[j].card;
+        }
+      }
+    }
+    // And nothing is drawn over a boss's bar.
+    if (each.fight) {
+      EXPECT_FALSE(IsCovered(seen[0], seen[0].badges.at(0)));
+    }
+    for (CharacterData* unit : units) host::Destroy(unit->object());
+    game.ClearField();
+    game.Step();
+  }
+}
+
+TEST_F(UnitLooks, DrawAHeldHeroWholeOverEverythingWhereverThePointerTakesIt) {
+  CharacterData& hero = game.Place("关羽", {0, 7});
+  const Vec2 sell_zone = host::ScreenBoxOf(Session::Widget("P_Ready/P_出售")).centre();
+  struct Case {
+    const char* place;
+    Vec2 point;
+  };
+  const Case cases[] = {
+      {"over the board's upper frame", {300, 120}},
+      {"in the lane to the bench", {140, 420}},
+      {"right of the board", {812, 300}},
+      {"over the sell zone", sell_zone},
+      {"over the shop", {1040, 400}},
+  };
+  game.Press(Game::PointOf({0, 7}));
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.place);
+    game.MoveTo(each.point);
+    game.Wait(0.6f);
+
+    const Seen seen = SeenOf(hero);
+    ASSERT_FALSE(seen.parts.empty());
+    for (const auto& [box, clip] : seen.parts) EXPECT_EQ(box.Intersection(clip), box);
+    EXPECT_NEAR(seen.body.centre().x, each.point.x, 20);
+    const Item& lowest = *std::ranges::find_if(
+        seen.own, [](const Item& item) { return item.sprite.starts_with(kSkins); });
+    EXPECT_FALSE(IsCovered(seen, {lowest.sprite, lowest.transform, seen.body}));
+    ASSERT_FALSE(seen.badges.empty());
+    EXPECT_FALSE(IsCovered(seen, seen.badges[0]));
+  }
+  game.Release();
 }
 
 TEST_F(UnitLooks, ShowAHerosBarOverItsHeadAndUnderTheHeroInFront) {

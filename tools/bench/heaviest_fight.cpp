@@ -43,6 +43,12 @@ HeaviestFight::HeaviestFight()
 }
 
 void HeaviestFight::Begin(std::string_view weather, const std::function<void()>& show) {
+  Prepare(weather, show, kFightsFirstRow);
+  game_.StartFight();
+}
+
+void HeaviestFight::Prepare(std::string_view weather, const std::function<void()>& show,
+                            int first_row) {
   if (GamePlayManager::Instance()) {
     VeskEGameManager::ChangeToRestartState::SendEventMessage();
   } else {
@@ -56,7 +62,7 @@ void HeaviestFight::Begin(std::string_view weather, const std::function<void()>&
   game_.ClearTiles();
   Game::Battle().CurrentStoreLevel = kMaxStoreLevel;
   for (int i = 0; i < kBenchSize; ++i) {
-    game_.Place(kFielded[i], {i < 4 ? 3.f : 2.f, static_cast<float>(2 + i % 4)});
+    game_.Place(kFielded[i], {i < 4 ? 3.f : 2.f, static_cast<float>(first_row + i % 4)});
     show();
     game_.Place(kBenched[i], {kBenchX, static_cast<float>(i)});
     show();
@@ -70,7 +76,6 @@ void HeaviestFight::Begin(std::string_view weather, const std::function<void()>&
 
   const std::vector<CharacterData*> units = host::FindComponents<CharacterData>();
   units_.assign(units.begin(), units.end());
-  game_.StartFight();
 }
 
 void HeaviestFight::Step() {

@@ -21,6 +21,11 @@ class HeaviestFight {
   void Begin(
       std::string_view weather, const std::function<void()>& show = [] {});
 
+  // The same, up to the fight. The heroes stand in two columns of four rows, from `first_row` up.
+  void Prepare(std::string_view weather, const std::function<void()>& show, int first_row);
+  static constexpr int kFightsFirstRow = 2;
+  static constexpr int kTopRowsFirstRow = kBoardCells - 4;
+
   void Step();
 
   host::Engine& engine() { return game_.engine(); }

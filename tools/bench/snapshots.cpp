@@ -1,11 +1,12 @@
 // Pictures by which to judge whether a crowded fight reads at a glance: frames of the heaviest
-// fight at moments drawn by chance, and a gallery of every hero as the board shows it, named
-// beneath.
+// fight at moments drawn by chance, one of its preparation with heroes in the back rows, and a
+// gallery of every hero as the board shows it, named beneath.
 //
 //   snapshots DIRECTORY [--size WIDTHxHEIGHT] [--frames N]
 //
-// It writes gallery.png, frame1.png ... and moments.txt, which says in which weather and how many
-// seconds into the fight each frame was taken.
+// It writes frame1.png ..., preparation.png, gallery.png and moments.txt, which says in which
+// weather and how many seconds into the fight each frame was taken, and where each hero's feet
+// stand in it.
 #include <png.h>
 
 #include <CLI/CLI.hpp>
@@ -21,9 +22,11 @@
 #include <vector>
 
 #include "bench/heaviest_fight.h"
+#include "content/battle/stage.h"
 #include "core/data_manager.h"
 #include "core/paths.h"
 #include "desktop/renderer.h"
+#include "host/camera.h"
 #include "host/scene.h"
 
 namespace bench {
@@ -113,13 +116,27 @@ std::vector<std::string> HeroNames() {
   return names;
 }
 
-void TakeFrames(Camera& camera, int count, const std::filesystem::path& directory) {
+// Each hero's name and the pixel of the picture where its feet stand, those on the bench last.
+std::string Standings(const desktop::Viewport& viewport) {
+  std::string field;
+  std::string bench;
+  for (const CharacterData* unit : Game::Heroes()) {
+    if (unit->IsDie) continue;
+    const host::Vec2 feet =
+        viewport.ToWindow(host::Camera::Main().WorldToScreen(unit->position()) + content::kFeet);
+    (IsOnBench(unit->object()) ? bench : field) +=
+        host::Format("  {} at ({:.0f}, {:.0f})\n", unit->WorkingName(), feet.x, feet.y);
+  }
+  return field + "  on the bench:\n" + bench;
+}
+
+void TakeFrames(Camera& camera, int count, const std::filesystem::path& directory,
+                std::ostream& moments) {
   std::random_device chance;  // Nobody picks the moments.
   std::uniform_int_distribution<std::size_t> weathers(0, std::size(kWeathers) - 1);
   std::uniform_int_distribution<int> frames(1, static_cast<int>(kLongestMoment * kFramesPerSecond));
 
   HeaviestFight fight;
-  std::ofstream moments(directory / "moments.txt");
   for (int i = 1; i <= count; ++i) {
     const std::string_view weather = kWeathers[weathers(chance)];
     const int frame = frames(chance);
@@ -131,8 +148,25 @@ void TakeFrames(Camera& camera, int count, const std::filesystem::path& director
     fight.Step();
     WritePng(camera.Take(fight.engine()), directory / host::Format("frame{}.png", i));
     moments << host::Format("frame{}.png: {}, {:.2f} s into the fight\n", i, weather,
-                            static_cast<float>(frame) / kFramesPerSecond);
+                            static_cast<float>(frame) / kFramesPerSecond)
+            << Standings(camera.viewport());
   }
+}
+
+// The same army in the back rows, before the same wave.
+void TakePreparation(Camera& camera, const std::filesystem::path& directory,
+                     std::ostream& moments) {
+  constexpr std::string_view kWeather = kWeathers[0];
+  HeaviestFight fight;
+  const auto show = [&] { camera.Show(fight.engine()); };
+  fight.Prepare(kWeather, show, HeaviestFight::kTopRowsFirstRow);
+  for (int settle = 0; settle < kFramesPerSecond; ++settle) {
+    fight.Step();
+    show();
+  }
+  WritePng(camera.Take(fight.engine()), directory / "preparation.png");
+  moments << host::Format("preparation.png: {}, before the fight\n", kWeather)
+          << Standings(camera.viewport());
 }
 
 // The heroes stand on the board in a preparation, six at a time, their names drawn below them.
@@ -218,7 +252,9 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   std::filesystem::create_directories(directory);
   bench::Camera camera(bench::ParseSize(size));
-  bench::TakeFrames(camera, frames, directory);
+  std::ofstream moments(directory / "moments.txt");
+  bench::TakeFrames(camera, frames, directory, moments);
+  bench::TakePreparation(camera, directory, moments);
   bench::TakeGallery(camera, directory);
   return EXIT_SUCCESS;
 }

@@ -8,8 +8,11 @@
 #include "battle/flow/game_play_manager.h"
 #include "battle/movement/attack_point_unified_manager.h"
 #include "battle/name_rule.h"
+#include "battle/rules.h"
+#include "battle/states/character_controller.h"
 #include "content/battle/stage.h"
 #include "host/particles.h"
+#include "host/pointer.h"
 #include "host/time.h"
 
 namespace content {
@@ -73,12 +76,22 @@ bool IsSingleFigure(CharacterData& unit) {
          IsOneOf(unit.WorkingName(), kBosses);
 }
 
-// Nearer the field than the bench, even when pushed over the field's edge.
-bool StandsOnTheField(const host::Look& look) {
-  return look.transform[2].x >= kFieldOnScreen.x - kCellWidth / 2;
+bool IsBoss(const CharacterData& unit) {
+  return unit.IsEnemy && IsOneOf(unit.WorkingName(), kBosses);
 }
 
+// A boss is known by its size alone, and a hero whose feet are this near behind it is drawn over
+// it.
+constexpr float kBossSetBack = 80;
+
+// What stands on the field may rise over the board's upper frame, as a figure in front of it would,
+// but not over the others.
+constexpr host::Box kFieldAndAbove{kFieldOnScreen.x, 0, kFieldOnScreen.width,
+                                   kFieldOnScreen.y + kFieldOnScreen.height};
+
 }  // namespace
+
+bool IsHeld(const CharacterData& unit) { return unit.Controller && unit.Controller->IsMouseDrag; }
 
 constexpr float kFlashSeconds = 0.12f;
 
@@ -90,8 +103,7 @@ void FigureLook::LateUpdate() {
 
 void FigureLook::Style(host::Look& look) const {
   constexpr float kFlashLight = 0.35f;
-  look.transform =
-      host::Compose(look.transform, host::Placement({0, 0}, 0, host::Vec2(kDrawnScale)));
+  look.Scale(kDrawnScale);
   look.flash = std::max(look.flash, kFlashLight * std::max(0.f, flash_seconds_ / kFlashSeconds));
   // One tint at most: several would make mud.
   const StatusLook* status =
@@ -111,9 +123,7 @@ void MachineLook::Style(host::Look& look) const {
 void StatusParticles::Style(host::Look& look) const {
   constexpr float kBossScale = 1.8f;
   look.visible = look.visible && !unit_.IsDie;
-  if (!IsOneOf(unit_.WorkingName(), kBosses)) return;
-  look.transform =
-      host::Compose(look.transform, host::Placement({0, 0}, 0, host::Vec2(kBossScale)));
+  if (IsOneOf(unit_.WorkingName(), kBosses)) look.Scale(kBossScale);
 }
 
 void StatusParticles::Draw(host::Painter& painter) const {
@@ -132,33 +142,31 @@ void StatusIcons::Draw(host::Painter& painter) const {
 }
 
 void Overhead::Style(host::Look& look) const {
-  // Above the tallest cap of the drawings, in their own units. The sheet stands at the feet.
+  // Above the tallest cap of the drawings, in their own units. The sheet stands at the feet. A
+  // boss's crown reaches the faces of the heroes a cell behind him, so his lie across his cap,
+  // under their chins.
   constexpr float kCrown = 150;
+  constexpr float kBossCap = 113;
   constexpr float kClearance = 7;
-  constexpr float kBelowTheFrame = 12;
-  const float figure_height = kCrown * figure_.UnitSize() *
-                              std::abs(figure_.object().local_scale.y) * kCellWidth * kDrawnScale;
-  const float feet = look.transform[2].y + look.nudge.y;
-  const float overhead = feet - figure_height - kClearance;
-  // The field's picture hides what lies beyond its top, so there they go under the feet.
-  const bool on_the_field = StandsOnTheField(look);
-  const bool fits = !on_the_field || overhead >= kFieldOnScreen.y + kBelowTheFrame;
-  look.nudge.y += (fits ? overhead : feet + kClearance) - feet;
+  look.nudge.y -= (IsBoss(unit_) ? kBossCap : kCrown) * figure_.UnitSize() *
+                      std::abs(figure_.object().local_scale.y) * kCellWidth * kDrawnScale +
+                  kClearance;
 
-  // And a unit pushed against a side keeps them whole. The badge reaches this far to the left of
-  // the middle, the bar this far to the right.
+  // A unit pushed against a side keeps them whole. The badge reaches this far to the left of the
+  // middle, the bar this far to the right.
   constexpr float kLeftmost = 34;
   constexpr float kRightmost = 29;
-  if (on_the_field) {
+  if (!IsHeld(unit_) && IsOnField(unit_.object())) {
     const float middle = look.transform[2].x + look.nudge.x;
     look.nudge.x += std::clamp(middle, kFieldOnScreen.x + kLeftmost,
                                kFieldOnScreen.x + kFieldOnScreen.width - kRightmost) -
                     middle;
   }
 
+  // A boss's are not set back with him, or the heroes about him would cover them.
   constexpr float kJustAfter = 0.01f;
   if (!IsFighting()) look.layer = host::SortingLayer::Badges;
-  look.depth += kJustAfter;
+  look.depth += kJustAfter + (IsBoss(unit_) ? kBossSetBack : 0);
 }
 
 float InTheCrowd::WantedAside() const {
@@ -166,8 +174,9 @@ float InTheCrowd::WantedAside() const {
   constexpr float kReach = 0.6f;
   constexpr float kMostAside = 24;
   const host::Vec3 here = unit_.position();
-  const bool on_bench = here.x < 0;
-  if (!IsFighting() || unit_.IsEnemy || on_bench || unit_.IsDie || !IsSingleFigure(unit_)) return 0;
+  if (!IsFighting() || unit_.IsEnemy || IsOnBench(unit_.object()) || unit_.IsDie ||
+      !IsSingleFigure(unit_))
+    return 0;
 
   const auto registry = AttackPointUnifiedManager::Instance();
   if (!registry) return 0;
@@ -200,19 +209,21 @@ void InTheCrowd::LateUpdate() {
 }
 
 void InTheCrowd::Style(host::Look& look) const {
-  // A boss is known by its size alone, and a hero whose feet are this near behind it is drawn over
-  // it.
-  constexpr float kBossSetBack = 80;
   look.nudge.x += aside_;
-  if (unit_.IsEnemy && IsOneOf(unit_.WorkingName(), kBosses)) look.depth -= kBossSetBack;
+  if (IsBoss(unit_)) look.depth -= kBossSetBack;
 }
 
 void InsideTheField::Style(host::Look& look) const {
-  // The bench is drawn before the field, which it never overlaps, so that each is drawn in few
-  // calls, with a clip of its own.
-  if (StandsOnTheField(look)) {
-    look.clip = look.clip.Intersection(kFieldOnScreen);
+  if (unit_ && IsHeld(*unit_)) {
+    // Under the pointer, even where the hero waits at the board's edge as the pointer crosses a
+    // panel.
+    look.nudge = host::pointer::Position() - look.transform[2];
+    look.layer = host::SortingLayer::Hand;
+  } else if (IsOnField(object())) {
+    look.clip = look.clip.Intersection(kFieldAndAbove);
   } else {
+    // The bench is drawn before the field, which it never overlaps, so that each is drawn in few
+    // calls, with a clip of its own.
     look.group_order -= 1;
   }
 }

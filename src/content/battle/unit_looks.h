@@ -14,6 +14,9 @@ inline constexpr float kCrewOffset = 18;
 // another covers no more than its feet.
 inline constexpr float kDrawnScale = 0.82f;
 
+// Whether the pointer carries the unit.
+bool IsHeld(const CharacterData& unit);
+
 // Draws the figures at their size, tints them by status, and lights them up for a moment when they
 // are hurt. The light is their own colours made brighter, so a hurt hero is still known by them.
 class FigureLook final : public host::Visual {
@@ -66,17 +69,18 @@ class StatusIcons final : public host::Visual {
 };
 
 // Lifts the health bar, the level badge and the status icons over the head of the figure, where
-// they plainly belong to it, and keeps them below the top of the field. Its sheet stands at the
-// feet. They are drawn over every figure while the army is prepared, so that levels can be
-// compared at a glance, and right after their own figure in a fight, so that they lie across no
-// one in front of it.
+// they plainly belong to it. Its sheet stands at the feet. They are drawn over every figure while
+// the army is prepared, so that levels can be compared at a glance, and right after their own
+// figure in a fight, so that they lie across no one in front of it.
 class Overhead final : public host::Visual {
  public:
-  explicit Overhead(const host::Skeleton& figure) : figure_(figure) {}
+  Overhead(const CharacterData& unit, const host::Skeleton& figure)
+      : unit_(unit), figure_(figure) {}
 
   void Style(host::Look& look) const override;
 
  private:
+  const CharacterData& unit_;
   const host::Skeleton& figure_;
 };
 
@@ -97,10 +101,16 @@ class InTheCrowd final : public host::Visual {
   float aside_ = 0;
 };
 
-// Keeps all of a unit that stands on the field inside the field's picture, off its wooden frame.
+// Keeps all of what stands on the field off the sides and the foot of the board's wooden frame,
+// and draws a unit that the pointer carries whole, over everything.
 class InsideTheField final : public host::Visual {
  public:
+  explicit InsideTheField(const CharacterData* unit = nullptr) : unit_(unit) {}
+
   void Style(host::Look& look) const override;
+
+ private:
+  const CharacterData* unit_;
 };
 
 // Lets whoever stands in front cover badges during a fight, when faces matter more.

@@ -58,7 +58,7 @@ Object& AddAt(Object& parent, std::string name, float x, float y = 0) {
 
 void AddBadges(Object& root, const CharacterData& unit) {
   Object& canvas = AddSheet(root, "Canvas", kFeet);
-  canvas.Add<Overhead>(root.At<host::Skeleton>("Modle/SkeletonAnimation"));
+  canvas.Add<Overhead>(unit, root.At<host::Skeleton>("Modle/SkeletonAnimation"));
   canvas.Add<StatusIcons>(unit);
 
   ShowPicture(AddAt(canvas, "HealthFrame", 6), "Art/World/bar_frame", {46, 7});
@@ -113,10 +113,10 @@ void BuildUnit(Object& root, bool is_enemy) {
   root.SetTag(is_enemy ? kEnemyTag : kHeroTag);
   root.layer = is_enemy ? kEnemyLayer : kHeroLayer;
   root.Add<host::SortingGroup>(host::SortingLayer::Figures);
-  root.Add<InsideTheField>();
   AddHitArea(root, kUnitHeight);
 
   auto& unit = root.Add<CharacterData>();
+  root.Add<InsideTheField>(&unit);
   root.Add<InTheCrowd>(unit);
   unit.IsEnemy = is_enemy;
   unit.Tile_layer = host::MaskOf(kTileLayer);
