@@ -108,7 +108,7 @@ TEST_F(Saves, ARunWithoutTheShopTableDoesNotEmptyTheShopForGood) {
   const std::filesystem::path away = root.path() / "away";
   std::filesystem::rename(TableFile("Shop"), away);
   Launch();
-  EXPECT_THAT(game->TakeErrors(), Contains("加载数据 SOData_Store 失败"));
+  EXPECT_THAT(game->TakeErrors(), Contains("加载数据 SOData_Shop 失败"));
   EXPECT_THAT(Shop().GetShopItems(), IsEmpty());
 
   std::filesystem::rename(away, TableFile("Shop"));
@@ -121,7 +121,8 @@ TEST_F(Saves, AKillInTheMiddleOfWritingLeavesAWholeFile) {
   host::Random random(1);
   int kills_after_a_write = 0;
   for (int round = 1; round <= 1000 && kills_after_a_write < 40; ++round) {
-    const SaveData_Other written{.MusicVolume_BGM = static_cast<float>(-round)};
+    // Each a volume of its own, within the range of volumes.
+    const SaveData_Other written{.MusicVolume_BGM = static_cast<float>(round) / 1000};
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
