@@ -30,9 +30,9 @@ void CardData::Describe(host::Fields& field) {
   // An enemy troop must hurt, so that heroes who cannot still lose the fight and it ends. A hero
   // may do without, as the supply troop does; a prop never fights.
   constexpr host::Range<float> kAttack{0, 1'000};
-  constexpr host::Range<float> kEnemyAttack{1, kAttack.highest};
+  constexpr host::Range<float> kEnemyAttack{4, kAttack.highest};
   constexpr host::Range<float> kAttackSpeed{0, 10};
-  constexpr host::Range<float> kEnemyAttackSpeed{0.2f, kAttackSpeed.highest};
+  constexpr host::Range<float> kEnemyAttackSpeed{0.75f, kAttackSpeed.highest};
 
   field("Id", Id, row_range::kId);
   field("Role", Role);

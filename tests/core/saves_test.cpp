@@ -140,6 +140,39 @@ TEST_F(Saves, AKillInTheMiddleOfWritingLeavesAWholeFile) {
   EXPECT_GT(kills_after_a_write, 0);
 }
 
+TEST_F(Saves, NumbersOutOfRangeAreHeldToTheirBoundsAndTheFileIsKept) {
+  struct Case {
+    std::string sound;
+    std::string_view kept;  // Empty when the file is as it should be.
+  };
+  const Case kCases[] = {
+      {R"({"MusicSoundOff_BGM":false,"MusicSoundOff_SFX":false,"MusicVolume_BGM":0,"MusicVolume_SFX":1})",
+       ""},
+      {R"({"MusicSoundOff_BGM":false,"MusicSoundOff_SFX":false,"MusicVolume_BGM":1e39,"MusicVolume_SFX":0.5})",
+       R"("MusicVolume_BGM":1.0,"MusicVolume_SFX":0.5)"},
+      {R"({"MusicSoundOff_BGM":false,"MusicSoundOff_SFX":false,"MusicVolume_BGM":-5,"MusicVolume_SFX":1.01})",
+       R"("MusicVolume_BGM":0.0,"MusicVolume_SFX":1.0)"},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.sound);
+    WriteSave("Other", each.sound);
+    Launch();
+
+    const std::filesystem::path aside = SaveFile("Other").string() + ".bad";
+    EXPECT_EQ(std::filesystem::exists(aside), !each.kept.empty());
+    if (each.kept.empty()) continue;
+    EXPECT_EQ(host::files::Read(aside).text, each.sound);
+    EXPECT_THAT(SaveText("Other"), HasSubstr(each.kept));
+    std::filesystem::remove(aside);
+  }
+
+  WriteSave("Shop", R"({"shopItems":[],"currentCoins":-100})");
+  Launch();
+  EXPECT_EQ(Shop().GetData_CurrentCoins(), 0);
+  EXPECT_EQ(host::files::Read(SaveFile("Shop").string() + ".bad").text,
+            R"({"shopItems":[],"currentCoins":-100})");
+}
+
 TEST_F(Saves, AnItemIsBoughtOnceAndOnlyWithEnoughCoins) {
   Launch();
   Shop().SaveCoinCount(2);

@@ -70,6 +70,7 @@ class EditedTables {
     return ReadPackagedTable(Path(name), make());
   }
   std::vector<std::string> TakeErrors() { return session_.TakeErrors(); }
+  std::vector<std::string> TakeWarnings() { return session_.TakeWarnings(); }
   // Without the lines of missing fields, since a fixture names only the fields it is about.
   std::vector<std::string> TakeErrorsButMissing() {
     std::vector<std::string> errors = TakeErrors();
@@ -182,6 +183,75 @@ TEST(PackagedTables, SayEachNumberOutOfRange) {
                            "600, so 0 is used"),
                   EndsWith("row 弓兵 (CardDataList[0]), CurrentLevel: 0 is outside 1 to 4, "
                            "so 1 is used")));
+}
+
+TEST(PackagedTables, HoldAnEnemyTroopToAnAttackThatCanEndAFight) {
+  struct Case {
+    std::string_view camp;
+    std::string_view attack;
+    std::string_view speed;
+    std::string_view said;  // Empty when nothing is.
+  };
+  const Case kCases[] = {
+      {"敌人", "4", "0.75", ""},
+      {"敌人", "3.9", "0.75", "Attack: 3.9 is outside 4 to 1000, so 4 is used"},
+      {"敌人", "4", "0.7", "AttackSpeed: 0.7 is outside 0.75 to 10, so 0.75 is used"},
+      {"敌人", "0", "1", "Attack: 0 is outside 4 to 1000, so 4 is used"},
+      {"兵", "0", "1", ""},
+      {"器", "0", "0", ""},
+  };
+  EditedTables edited;
+  for (const Case& each : kCases) {
+    const std::string text = host::Format(
+        R"({{"CardDataList": [{{"Name": "兵", "Camp": "{}", "Attack": {}, "AttackSpeed": {},
+            "CurrentLevel": 1}}]}})",
+        each.camp, each.attack, each.speed);
+    SCOPED_TRACE(text);
+
+    ASSERT_TRUE(edited.Read("SOData_Card", Make<SOData_Card>, text));
+
+    const std::vector<std::string> said = edited.TakeErrorsButMissing();
+    if (each.said.empty()) {
+      EXPECT_THAT(said, IsEmpty());
+    } else {
+      EXPECT_THAT(said, ElementsAre(EndsWith(each.said)));
+    }
+  }
+}
+
+TEST(PackagedTables, TellOfFaultsOnlyOnceTheTableIsReadWholeAndEachRowByItsPlace) {
+  EditedTables edited;
+  const std::string row = R"("Index": 0, "Description": "", "IsPurchased": false, "Image": "")";
+  EXPECT_FALSE(edited.Read("SOData_Shop", Make<SOData_Shop>,
+                           host::Format(R"({{"ShopItems": [{{"Name": "剑", "Price": -5, {}}},
+                                            {{"Name": "盾", "Price": "free", {}}}]}})",
+                                        row, row)));
+  EXPECT_THAT(edited.TakeErrors(), ElementsAre(EndsWith("; the game goes on without this table")));
+
+  const std::string long_name(50, 'x');
+  ASSERT_TRUE(edited.Read("SOData_Shop", Make<SOData_Shop>,
+                          host::Format(R"({{"ShopItems": [{{"Name": "{}", "Price": -5, {}}},
+                                           {{"Name": "{}", "Price": -7, {}}}], "Items": 1}})",
+                                       long_name, row, long_name, row)));
+  const std::string shown = std::string(40, 'x') + "…";
+  EXPECT_THAT(edited.TakeErrors(),
+              ElementsAre(HasSubstr("row " + shown + " (ShopItems[0]), Price: -5 is outside"),
+                          HasSubstr("row " + shown + " (ShopItems[1]), Price: -7 is outside"),
+                          HasSubstr("row " + shown + " (ShopItems[1]), Name: " + long_name +
+                                    " is also the Name of ShopItems[0]"),
+                          EndsWith("SOData_Shop.json: Items: unknown, so ignored")));
+}
+
+TEST(PackagedTables, WithoutRowsOrWithAMisspeltListSaySo) {
+  EditedTables edited;
+  ASSERT_TRUE(edited.Read("SOData_Level", Make<SOData_Level>, R"({"Level_Data_List": []})"));
+  EXPECT_THAT(edited.TakeWarnings(),
+              ElementsAre(EndsWith("SOData_Level.json: Level_Data_List: no rows")));
+
+  ASSERT_TRUE(edited.Read("SOData_Level", Make<SOData_Level>, R"({"Level_Data_Lists": []})"));
+  EXPECT_THAT(edited.TakeErrors(),
+              ElementsAre(EndsWith("Level_Data_List: missing, so its default is used"),
+                          EndsWith("Level_Data_Lists: unknown, so ignored")));
 }
 
 TEST(PackagedTables, ThatCannotBeReadAreLeftOutWithOneLine) {
