@@ -1,5 +1,7 @@
 #include "core/card_data.h"
 
+#include "core/row_ranges.h"
+
 host::Names NamesOf(CardType_Camp) {
   static constexpr std::string_view kNames[] = {"魏", "蜀", "吴", "汉", "兵", "器", "敌人"};
   return kNames;
@@ -25,15 +27,23 @@ CardData CardData::WorkingCopy() const {
 
 // The ranges are what the game can live with; an edited table is held to them.
 void CardData::Describe(host::Fields& field) {
-  field("Id", Id, {0, 999'999});
+  // An enemy troop must hurt, so that heroes who cannot still lose the fight and it ends. A hero
+  // may do without, as the supply troop does; a prop never fights.
+  constexpr host::Range<float> kAttack{0, 1'000};
+  constexpr host::Range<float> kEnemyAttack{4, kAttack.highest};
+  constexpr host::Range<float> kAttackSpeed{0, 10};
+  constexpr host::Range<float> kEnemyAttackSpeed{0.75f, kAttackSpeed.highest};
+
+  field("Id", Id, row_range::kId);
   field("Role", Role);
   field("Camp", Camp);
   field.Label("Name", Name);
   field("SummonsCost", SummonsCost, {0, 100});
   field("Health", Health, {0, 10'000});
   field("MoveSpeed", MoveSpeed, {0, 10});
-  field("Attack", Attack, {0, 1'000});
-  field("AttackSpeed", AttackSpeed, {0, 10});
+  const bool enemy = Camp == CardType_Camp::敌人;  // Read by now, since it comes first.
+  field("Attack", Attack, enemy ? kEnemyAttack : kAttack);
+  field("AttackSpeed", AttackSpeed, enemy ? kEnemyAttackSpeed : kAttackSpeed);
   field("AttackEffect", AttackEffect);
   field("AttackEffectDuration", AttackEffectDuration);
   field("ActiveSkillCd", ActiveSkillCd, {0, 600});  // Seconds; 0 when there is no active skill.

@@ -13,9 +13,12 @@ const host::Template& Required(const host::Template* prefab) {
   return *prefab;
 }
 
+// `told` when a notice has told the player of it, so that only the log keeps the line.
 template <class Resource>
-void ReportIfMissing(const Resource& resource, std::string_view error) {
-  if (!resource) host::log::Error("{}", error);
+void ReportIfMissing(const Resource& resource, std::string_view error, bool told = false) {
+  if (!resource && host::log::IsHeard(host::LogType::Error)) {
+    host::log::Write({host::LogType::Error, error, "", told});
+  }
 }
 
 }  // namespace
@@ -26,6 +29,7 @@ void ResourceManager::LoadAllResources() {
 }
 
 void ResourceManager::LoadSOResources() {
+  constexpr bool kTold = true;  // The reader of a table tells why it is left out.
   const auto load = [this]<class T>(host::Handle<T>& table) {
     table = LoadResourceSync<T>("Data/SOData/" + host::TypeName(typeid(T)));
   };
@@ -39,15 +43,15 @@ void ResourceManager::LoadSOResources() {
   load(SOData_Enemy);
   load(SOData_Level);
 
-  ReportIfMissing(SOData_Shop, "加载数据 SOData_Store 失败");
-  ReportIfMissing(SOData_Map, "加载数据 SOData_Map 失败");
-  ReportIfMissing(SOData_Achievement, "加载数据 SOData_Achievement 失败");
-  ReportIfMissing(SOData_Audio, "加载数据 SOData_Audio");
-  ReportIfMissing(SOData_ObjectPoolElement, "加载数据 SOData_ObjectPoolElement 失败");
-  ReportIfMissing(SOData_ObjectSpawn, "加载数据 SOData_ObjectSpawn 失败");
-  ReportIfMissing(SOData_Card, "加载数据 SOData_Card 失败");
-  ReportIfMissing(SOData_Enemy, "加载数据 SOData_Enemy 失败");
-  ReportIfMissing(SOData_Level, "加载数据 SOData_Level 失败");
+  ReportIfMissing(SOData_Shop, "加载数据 SOData_Shop 失败", kTold);
+  ReportIfMissing(SOData_Map, "加载数据 SOData_Map 失败", kTold);
+  ReportIfMissing(SOData_Achievement, "加载数据 SOData_Achievement 失败", kTold);
+  ReportIfMissing(SOData_Audio, "加载数据 SOData_Audio", kTold);
+  ReportIfMissing(SOData_ObjectPoolElement, "加载数据 SOData_ObjectPoolElement 失败", kTold);
+  ReportIfMissing(SOData_ObjectSpawn, "加载数据 SOData_ObjectSpawn 失败", kTold);
+  ReportIfMissing(SOData_Card, "加载数据 SOData_Card 失败", kTold);
+  ReportIfMissing(SOData_Enemy, "加载数据 SOData_Enemy 失败", kTold);
+  ReportIfMissing(SOData_Level, "加载数据 SOData_Level 失败", kTold);
 }
 
 void ResourceManager::LoadUIResources() {
@@ -67,11 +71,11 @@ void ResourceManager::LoadUIResources() {
   ReportIfMissing(GO_UI_Play, "加载 游戏页面UI 失败");
 }
 
-void ResourceManager::LogLoad(std::string_view path, bool found) {
+void ResourceManager::LogLoad(std::string_view path, bool found, bool told) {
   if (found) {
     host::log::Info("加载资源成功: {}", path);
-  } else {
-    host::log::Error("加载资源失败: {}", path);
+  } else if (host::log::IsHeard(host::LogType::Error)) {
+    host::log::Write({host::LogType::Error, host::Format("加载资源失败: {}", path), "", told});
   }
 }
 

@@ -46,7 +46,7 @@ class ResourceManager final : public Singleton<ResourceManager>, public Tables {
     std::unique_ptr<SOData>& kept = tables_[std::string(path)];
     if (!kept) kept = ReadPackagedTable(path, std::make_unique<T>());
     T* table = dynamic_cast<T*>(kept.get());
-    LogLoad(path, table != nullptr);
+    LogLoad(path, table != nullptr, !kept);
     return table;
   }
 
@@ -62,7 +62,8 @@ class ResourceManager final : public Singleton<ResourceManager>, public Tables {
   void LoadSOResources();
   void LoadUIResources();
 
-  static void LogLoad(std::string_view path, bool found);
+  // `told` when a notice has told the player why it was not found.
+  static void LogLoad(std::string_view path, bool found, bool told = false);
 
   std::map<std::string, std::unique_ptr<SOData>> tables_;
 };

@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "core/row_ranges.h"
 #include "core/saturating.h"
 
 // The ranges of every row below are what the game can live with; an edited table is held to them.
 
 void Enemy_Data::Describe(host::Fields& field) {
-  field("ID", ID, {0, 999'999});
+  field("ID", ID, row_range::kId);
   field.Label("Enemy_Name", Enemy_Name);
   field("speed", speed, {0, 10});
   field("Health", Health, {0, 10'000});
@@ -24,7 +25,7 @@ void Enemy_Data::Describe(host::Fields& field) {
 }
 
 void Level_Data::Describe(host::Fields& field) {
-  field("level_ID", level_ID, kIdRange);
+  field("level_ID", level_ID, row_range::kId);
   field.Label("level_name", level_name);
   field("S_黄巾_长枪兵_锄头", S_黄巾_长枪兵_锄头, kCountRange);
   field("S_黄巾_长枪兵", S_黄巾_长枪兵, kCountRange);
@@ -47,18 +48,18 @@ GameMapData::GameMapData(std::string name, std::vector<std::string> nextLevels)
     : MapName(std::move(name)), NextMaps(std::move(nextLevels)), IsLocked(true) {}
 
 void GameMapData::Describe(host::Fields& field) {
-  field("Id", Id, {0, 999'999});
+  field("Id", Id, row_range::kId);
   field.Label("MapName", MapName);
   field("NextMaps", NextMaps);
   field("IsLocked", IsLocked);
   field("IsUnlock", IsUnlock);
   field("IsComplete", IsComplete);
-  field("HighestScore", HighestScore, {0, 1'000'000'000});
+  field("HighestScore", HighestScore, row_range::kScore);
   field("IsGetBounty", IsGetBounty);
 }
 
 void ShopItemData::Describe(host::Fields& field) {
-  field("Index", Index, {0, 999'999});
+  field("Index", Index, row_range::kId);
   field.Label("Name", Name);
   field("Price", Price, {0, 1'000'000});
   field("Description", Description);
@@ -88,13 +89,13 @@ void AchievementData::UpdateTrophyStatus() {
 }
 
 void AchievementData::Describe(host::Fields& field) {
-  field("Index", Index, {0, 999'999});
+  field("Index", Index, row_range::kId);
   field.Label("Name", Name);
   field("Description", Description);
-  field("currentScore", currentScore, {0, 1'000'000'000});
-  field("levelScore_1", levelScore_1, {0, 1'000'000'000});
-  field("levelScore_2", levelScore_2, {0, 1'000'000'000});
-  field("levelScore_3", levelScore_3, {0, 1'000'000'000});
+  field("currentScore", currentScore, row_range::kScore);
+  field("levelScore_1", levelScore_1, row_range::kScore);
+  field("levelScore_2", levelScore_2, row_range::kScore);
+  field("levelScore_3", levelScore_3, row_range::kScore);
   field("unlocked_Level_1", unlocked_Level_1);
   field("unlocked_Level_2", unlocked_Level_2);
   field("unlocked_Level_3", unlocked_Level_3);
@@ -110,7 +111,7 @@ host::Names NamesOf(AudioType) {
 }
 
 void AudioData::Describe(host::Fields& field) {
-  field("id", id, {0, 999'999});
+  field("id", id, row_range::kId);
   field.Label("audioCliName", audioCliName);
   field("audioClip", audioClip);
   field("volume", volume, {0, 1});
@@ -119,7 +120,7 @@ void AudioData::Describe(host::Fields& field) {
 void AudioDataList::Describe(host::Fields& field) {
   field.Label("audioListName", audioListName);
   field("audioType", audioType);
-  field("audioDataList", audioDataList);
+  field.Rows("audioDataList", audioDataList);
 }
 
 host::Names NamesOf(ObjectPoolElementType) {
@@ -128,7 +129,7 @@ host::Names NamesOf(ObjectPoolElementType) {
 }
 
 void ObjectPoolElementData::Describe(host::Fields& field) {
-  field("id", id, {0, 999'999});
+  field("id", id, row_range::kId);
   field("type", type);
   field.Label("name", name);
   field("prefab", prefab);
@@ -136,7 +137,7 @@ void ObjectPoolElementData::Describe(host::Fields& field) {
 }
 
 void ObjectSpawnData::Describe(host::Fields& field) {
-  field("Id", Id, {0, 999'999});
+  field("Id", Id, row_range::kId);
   field.Label("Name", Name);
   field("ObjectPrefab", ObjectPrefab);
   field("CurrentSpawnProbability", CurrentSpawnProbability, {0, 1'000'000});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/row_ranges.h"
 #include "host/audio_source.h"
 #include "host/records.h"
 
@@ -39,7 +40,6 @@ struct Enemy_Data {
 // How many of each troop a level's wave has.
 struct Level_Data {
   // For the table and its import alike. No count can exceed the 64 cells of the board.
-  static constexpr host::Range<int> kIdRange{0, 999'999};
   static constexpr host::Range<int> kCountRange{0, 64};
 
   int level_ID = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data_manager.h"
+#include "core/row_ranges.h"
 #include "core/saturating.h"
 
 namespace {
@@ -17,12 +18,12 @@ std::optional<Row> CopyOfRow(const std::vector<Row>& rows, Field field, const Ke
 
 void SaveData_Shop::Describe(host::Fields& field) {
   field("shopItems", shopItems);
-  field("currentCoins", currentCoins);
+  field("currentCoins", currentCoins, row_range::kTally);
 }
 
 void SaveData_Map::Describe(host::Fields& field) {
   field("maps", maps);
-  field("currentUnlockedMaxLevelIndex", currentUnlockedMaxLevelIndex);
+  field("currentUnlockedMaxLevelIndex", currentUnlockedMaxLevelIndex, row_range::kTally);
 }
 
 void SaveData_Achievement::Describe(host::Fields& field) {
@@ -32,8 +33,9 @@ void SaveData_Achievement::Describe(host::Fields& field) {
 void SaveData_Other::Describe(host::Fields& field) {
   field("MusicSoundOff_BGM", MusicSoundOff_BGM);
   field("MusicSoundOff_SFX", MusicSoundOff_SFX);
-  field("MusicVolume_BGM", MusicVolume_BGM);
-  field("MusicVolume_SFX", MusicVolume_SFX);
+  constexpr host::Range<float> kVolume{0, 1};  // As the sliders give it.
+  field("MusicVolume_BGM", MusicVolume_BGM, kVolume);
+  field("MusicVolume_SFX", MusicVolume_SFX, kVolume);
 }
 
 void SaveManager_Shop::Awake() {

@@ -86,7 +86,7 @@ Level_Data ParseLevel(std::string_view line, std::size_t line_number) {
   };
 
   Level_Data level;
-  level.level_ID = integer(0, Level_Data::kIdRange);
+  level.level_ID = integer(0, row_range::kId);
   level.level_name = fields[1];
   std::size_t column = kFirstCountColumn;
   for (const CountColumn& each : kCountColumns) {
@@ -95,25 +95,48 @@ Level_Data ParseLevel(std::string_view line, std::size_t line_number) {
   return level;
 }
 
+// A row's name as a line shows it: one of more than `kLongest` characters is cut short.
+std::string Shortened(std::string_view name) {
+  constexpr std::size_t kLongest = 40;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const bool starts_character = (static_cast<unsigned char>(name[i]) & 0xC0) != 0x80;
+    if (starts_character && ++characters > kLongest) return host::Format("{}…", name.substr(0, i));
+  }
+  return std::string(name);
+}
+
 }  // namespace
 
 std::unique_ptr<SOData> ReadPackagedTable(std::string_view path, std::unique_ptr<SOData> table) {
   const std::string file = host::assets::JsonFile(path).string();
-  // Told as the player's notices, so that each refused number reaches the terminal.
-  const auto out_of_range = [&file](const host::OutOfRange& number) {
-    const std::string subject = host::Format("{}: row {}, {}", file, number.row, number.field);
-    host::log::Notice(host::LogType::Error, subject, "{} is outside {}; {} is used", number.value,
-                      number.range, number.kept);
-  };
+  // Told only once the table has been read whole, since one that is then refused is not used.
+  std::vector<host::Finding> findings;
   std::unique_ptr<SOData> whole;
   host::assets::ReadJson(
       path,
       [&](std::string_view text) {
         host::json::ReadWith(
-            text, [&](host::Fields& fields) { fields.Visit(*table); }, out_of_range);
+            text, [&](host::Fields& fields) { fields.Visit(*table); },
+            [&](const host::Finding& finding) { findings.push_back(finding); });
         whole = std::move(table);
       },
       "the game goes on without this table");
+  if (!whole) return nullptr;
+  // As the player's notices, so that each reaches the terminal. The row's place tells apart two
+  // rows of one name, and a notice is told once for each place and field.
+  for (const host::Finding& finding : findings) {
+    std::string row;
+    if (!finding.place.empty()) {
+      row = host::Format("row {}", Shortened(finding.row));
+      if (finding.row != finding.place) row += host::Format(" ({})", finding.place);
+      row += ", ";
+    }
+    // A table without rows is as the game knows how to take it, and worth a warning only.
+    const host::LogType type =
+        finding.kind == host::Finding::Kind::NoRows ? host::LogType::Warning : host::LogType::Error;
+    host::log::Notice(type, host::Format("{}: {}{}", file, row, finding.field), finding.what);
+  }
   return whole;
 }
 

@@ -31,19 +31,27 @@ class SOData : public host::Referent {
 struct SOData_Shop final : SOData {
   std::vector<ShopItemData> ShopItems;
 
-  void Describe(host::Fields& field) override { field("ShopItems", ShopItems); }
+  void Describe(host::Fields& field) override {
+    field.Rows("ShopItems", ShopItems, host::Unique{"Name", &ShopItemData::Name});
+  }
 };
 
 struct SOData_Map final : SOData {
   std::vector<GameMapData> mapDatas;
 
-  void Describe(host::Fields& field) override { field("mapDatas", mapDatas); }
+  void Describe(host::Fields& field) override {
+    field.Rows("mapDatas", mapDatas, host::Unique{"Id", &GameMapData::Id},
+               host::Unique{"MapName", &GameMapData::MapName});
+  }
 };
 
 struct SOData_Achievement final : SOData {
   std::vector<AchievementData> AchievementDataList;
 
-  void Describe(host::Fields& field) override { field("AchievementDataList", AchievementDataList); }
+  void Describe(host::Fields& field) override {
+    field.Rows("AchievementDataList", AchievementDataList,
+               host::Unique{"Name", &AchievementData::Name});
+  }
 };
 
 struct SOData_Audio final : SOData {
@@ -51,8 +59,8 @@ struct SOData_Audio final : SOData {
   std::vector<AudioDataList> sfxDataLists;
 
   void Describe(host::Fields& field) override {
-    field("bgmDataLists", bgmDataLists);
-    field("sfxDataLists", sfxDataLists);
+    field.Rows("bgmDataLists", bgmDataLists);
+    field.Rows("sfxDataLists", sfxDataLists);
   }
 };
 
@@ -60,14 +68,16 @@ struct SOData_ObjectPoolElement final : SOData {
   std::vector<ObjectPoolElementData> ObjectPoolelEmentList;
 
   void Describe(host::Fields& field) override {
-    field("ObjectPoolelEmentList", ObjectPoolelEmentList);
+    field.Rows("ObjectPoolelEmentList", ObjectPoolelEmentList);
   }
 };
 
 struct SOData_ObjectSpawn final : SOData {
   std::vector<ObjectSpawnData> ObjectSpawnDataList;
 
-  void Describe(host::Fields& field) override { field("ObjectSpawnDataList", ObjectSpawnDataList); }
+  void Describe(host::Fields& field) override {
+    field.Rows("ObjectSpawnDataList", ObjectSpawnDataList);
+  }
 };
 
 struct SOData_Card final : SOData {
@@ -79,19 +89,25 @@ struct SOData_Card final : SOData {
   }
   CardData* FindById(int id) { return FindRow(CardDataList, &CardData::Id, id); }
 
-  void Describe(host::Fields& field) override { field("CardDataList", CardDataList); }
+  void Describe(host::Fields& field) override {
+    field.Rows("CardDataList", CardDataList, host::Unique{"Id", &CardData::Id},
+               host::Unique{"Name", &CardData::Name});
+  }
 };
 
 struct SOData_Enemy final : SOData {
   std::vector<Enemy_Data> Enemy_Data_List;
 
+  // Nothing reads the rows, so the table may have none.
   void Describe(host::Fields& field) override { field("Enemy_Data_List", Enemy_Data_List); }
 };
 
 struct SOData_Level final : SOData {
   std::vector<Level_Data> Level_Data_List;
 
-  void Describe(host::Fields& field) override { field("Level_Data_List", Level_Data_List); }
+  void Describe(host::Fields& field) override {
+    field.Rows("Level_Data_List", Level_Data_List, host::Unique{"level_ID", &Level_Data::level_ID});
+  }
 
   std::string CSVFilePath() const override;
   // A malformed line throws a host::RecordError with its number; the rows before it stay. A file

@@ -20,7 +20,7 @@ struct LogLine {
   LogType type;
   std::string_view message;
   std::string_view trace;  // For an exception, the class whose hook it escaped from.
-  bool notice = false;     // Told to the notice listeners as well.
+  bool notice = false;     // Its matter is told to the notice listeners as well.
 };
 
 namespace log {

@@ -21,11 +21,10 @@ std::string Written(const Json& number) {
 
 class Reader final : public Fields {
  public:
-  Reader(const Json& root, const OnOutOfRange& out_of_range)
-      : steps_{{&root, ""}}, out_of_range_(out_of_range) {}
+  Reader(const Json& root, const OnFinding& heed) : steps_{{&root, ""}}, heed_(heed) {}
 
-  // Reports the outermost record's own numbers out of range; inner records report as each ends.
-  void Finish() { ReportFound(steps_.front()); }
+  // Tells the findings of the outermost record; inner records tell theirs as each ends.
+  void Finish() { TellFound(); }
 
   void Visit(bool& value) override { value = Expect(here().is_boolean(), "true or false"); }
   void Visit(int& value) override { value = Integer<int>(); }
@@ -38,7 +37,7 @@ class Reader final : public Fields {
   }
 
   void Visit(int& value, Range<int> range) override {
-    if (!out_of_range_) return Visit(value);
+    if (!heed_) return Visit(value);
     const Json& number = Expect(here().is_number(), "a whole number");
     // An integer too long for 64 bits arrives as a float. As a double, any integer still lies on
     // the same side of an int's bounds: it is exact up to 2^53, and far beyond them above it.
@@ -49,18 +48,18 @@ class Reader final : public Fields {
       return;
     }
     value = approximate < range.lowest ? range.lowest : range.highest;
-    Report(range, value);
+    TellOutOfRange(range, value);
   }
 
   void Visit(float& value, Range<float> range) override {
-    if (!out_of_range_) return Visit(value);
+    if (!heed_) return Visit(value);
     const double number = Expect(here().is_number(), "a number");
     if (number >= range.lowest && number <= range.highest) {
       value = static_cast<float>(number);
       return;
     }
     value = number < range.lowest ? range.lowest : range.highest;
-    Report(range, value);
+    TellOutOfRange(range, value);
   }
 
  private:
@@ -69,28 +68,46 @@ class Reader final : public Fields {
     std::string label;
     bool record = false;
     std::string name;               // Of a record, when it has one.
-    std::vector<OutOfRange> found;  // In a record, waiting for its name.
+    std::vector<std::string> keys;  // Of a record, that its fields asked for.
+    std::vector<Finding> found;     // In a record, waiting for its name.
   };
 
   template <class Number>
-  void Report(Range<Number> range, Number kept) {
-    const auto after_record =
-        std::ranges::find(steps_ | std::views::reverse, true, &Step::record).base();
-    std::string field;
-    for (auto step = after_record; step != steps_.end(); ++step) field += step->label;
-    if (field.starts_with('.')) field.erase(0, 1);
-    std::prev(after_record)
-        ->found.push_back({.field = std::move(field),
-                           .value = Written(here()),
-                           .range = Format("{} to {}", range.lowest, range.highest),
-                           .kept = Format("{}", kept)});
+  void TellOutOfRange(Range<Number> range, Number kept) {
+    Tell({}, Finding::Kind::OutOfRange,
+         Format("{} is outside {} to {}, so {} is used", Written(here()), range.lowest,
+                range.highest, kept));
   }
 
-  void ReportFound(Step& record) {
+  void Tell(std::string_view field, Finding::Kind kind, std::string what) override {
+    if (!heed_) return;
+    // The innermost record, or the outermost value when no record is being read.
+    const auto after_record =
+        std::ranges::find(steps_ | std::views::reverse, true, &Step::record).base();
+    const auto holder = after_record == steps_.begin() ? after_record : std::prev(after_record);
+    std::string path;
+    for (auto step = std::next(holder); step != steps_.end(); ++step) path += step->label;
+    if (!field.empty()) path += Format(".{}", field);
+    if (path.starts_with('.')) path.erase(0, 1);
+    holder->found.push_back({.kind = kind, .field = std::move(path), .what = std::move(what)});
+  }
+
+  // Tells what the record that ends, the last step, holds.
+  void TellFound() {
+    Step& record = steps_.back();
+    if (heed_ && record.record) {
+      for (const auto& item : record.value->items()) {
+        const std::string& key = item.key();
+        if (std::ranges::find(record.keys, key) == record.keys.end())
+          Tell(key, Finding::Kind::Unknown, "unknown, so ignored");
+      }
+    }
     if (record.found.empty()) return;
+    std::string place;
     std::string row;
     for (std::size_t i = 1; i < steps_.size(); ++i) {
       const Step& step = steps_[i];
+      place += step.label;
       if (!step.record) continue;
       if (!row.empty()) row += " / ";
       if (step.name.empty()) {
@@ -100,9 +117,10 @@ class Reader final : public Fields {
         row += step.name;
       }
     }
-    for (OutOfRange& found : std::exchange(record.found, {})) {
+    for (Finding& found : std::exchange(record.found, {})) {
+      found.place = place;
       found.row = row;
-      out_of_range_(found);
+      heed_(found);
     }
   }
 
@@ -122,7 +140,8 @@ class Reader final : public Fields {
   }
 
   bool reading() const override { return true; }
-  bool Holds(std::string_view key, bool /*has_value*/) const override {
+  bool Holds(std::string_view key, bool /*has_value*/) override {
+    steps_.back().keys.emplace_back(key);
     const auto found = here().find(std::string(key));
     return found != here().end() && !found->is_null();
   }
@@ -134,8 +153,12 @@ class Reader final : public Fields {
     return Expect(here().is_array(), "a list").size();
   }
   bool EnterField(std::string_view key) override {
+    steps_.back().keys.emplace_back(key);
     const auto found = here().find(std::string(key));
-    if (found == here().end()) return false;
+    if (found == here().end()) {
+      Tell(key, Finding::Kind::Missing, "missing, so its default is used");
+      return false;
+    }
     steps_.push_back({&*found, Format("{}{}", steps_.size() > 1 ? "." : "", key)});
     return true;
   }
@@ -143,7 +166,7 @@ class Reader final : public Fields {
     steps_.push_back({&here()[index], Format("[{}]", index)});
   }
   void Leave() override {
-    ReportFound(steps_.back());
+    TellFound();
     steps_.pop_back();
   }
   void NameRecord(const std::string& name) override { steps_.back().name = name; }
@@ -154,7 +177,7 @@ class Reader final : public Fields {
   }
 
   std::vector<Step> steps_;
-  const OnOutOfRange& out_of_range_;
+  const OnFinding& heed_;
 };
 
 class Writer final : public Fields {
@@ -179,7 +202,7 @@ class Writer final : public Fields {
   Json& here() { return *steps_.back(); }
 
   bool reading() const override { return false; }
-  bool Holds(std::string_view /*key*/, bool has_value) const override { return has_value; }
+  bool Holds(std::string_view /*key*/, bool has_value) override { return has_value; }
   void BeginRecord() override { here() = Json::object(); }
   std::size_t BeginList(std::size_t size) override {
     here() = Json::array();
@@ -193,6 +216,7 @@ class Writer final : public Fields {
   void Leave() override { steps_.pop_back(); }
   void NameRecord(const std::string& /*name*/) override {}
   void Fail(const std::string& reason) const override { throw RecordError(reason); }
+  void Tell(std::string_view /*field*/, Finding::Kind /*kind*/, std::string /*what*/) override {}
 
   std::vector<Json*> steps_;
 };
@@ -216,9 +240,9 @@ Json Parse(std::string_view text) {
 
 }  // namespace
 
-void ReadWith(std::string_view text, const Walk& walk, const OnOutOfRange& out_of_range) {
+void ReadWith(std::string_view text, const Walk& walk, const OnFinding& heed) {
   const Json root = Parse(text);
-  Reader reader(root, out_of_range);
+  Reader reader(root, heed);
   walk(reader);
   reader.Finish();
 }

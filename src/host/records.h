@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,13 +31,24 @@ struct Range {
   T highest;
 };
 
-// A number that was read outside its field's range, and the bound that was kept in its place.
-struct OutOfRange {
+// What a heeding reader found in a text and could live with: a number outside its field's range,
+// for which the nearest bound is kept; a key missing, which leaves its field as it was; a key
+// without a field, which is ignored; a list of rows without a row; a key value that two rows share.
+struct Finding {
+  enum class Kind { OutOfRange, Missing, Unknown, NoRows, Shared };
+
+  Kind kind;
+  std::string place;  // Of the record that holds it: "CardDataList[3]", or empty for the outermost.
   std::string row;  // The names of the records that hold it, outermost first: "受击 / 受击_2".
   std::string field;  // "Health", or "SpawnProbabilities[1]".
-  std::string value;  // As written.
-  std::string range;  // "0 to 256".
-  std::string kept;
+  std::string what;   // "-5 is outside 0 to 256, so 0 is used".
+};
+
+// A field of rows whose value no two rows of a list may share.
+template <class Row, class Value>
+struct Unique {
+  std::string_view name;
+  Value Row::*member;
 };
 
 // A record names its fields once, in order, for reading and writing alike:
@@ -50,14 +62,18 @@ struct OutOfRange {
 // vector or optional of those. In reading, a missing key leaves its field as it was, and a key
 // without a field is ignored.
 //
+// A list of rows may be asked to hold a row, and to have no two rows that share a key:
+//
+//     field.Rows("CardDataList", CardDataList, host::Unique{"Id", &CardData::Id});
+//
 // A number, or each number of a list, may be given the range that the game can live with, and a
 // record the text field that names it in reports:
 //
 //     field.Label("Name", Name);
 //     field("Health", Health, {0, 100'000});
 //
-// A reader that is asked to report numbers out of range keeps the nearest bound instead; any other
-// reader and the writer pass ranges by.
+// A heeding reader keeps the nearest bound of a number out of range and tells it, with every other
+// finding; any other reader and the writer pass ranges and rules of rows by.
 class Fields {
  public:
   virtual ~Fields() = default;
@@ -92,6 +108,21 @@ class Fields {
     for (std::size_t i = 0; i < size; ++i) {
       EnterElement(i);
       Visit(list[i], range);
+      Leave();
+    }
+    Leave();
+  }
+
+  template <class Row, class... Values>
+  void Rows(std::string_view key, std::vector<Row>& rows, Unique<Row, Values>... keys) {
+    if (!EnterField(key)) return;
+    const std::size_t size = BeginList(rows.size());
+    if (reading()) rows.assign(size, Row());
+    if (size == 0) Tell({}, Finding::Kind::NoRows, "no rows");
+    for (std::size_t i = 0; i < size; ++i) {
+      EnterElement(i);
+      Visit(rows[i]);
+      if (reading()) (TellIfTaken(key, std::span<const Row>(rows).first(i + 1), keys), ...);
       Leave();
     }
     Leave();
@@ -145,8 +176,18 @@ class Fields {
   }
 
  private:
+  // Tells of the last row when an earlier one has the same value of the key.
+  template <class Row, class Value>
+  void TellIfTaken(std::string_view list, std::span<const Row> rows, Unique<Row, Value> key) {
+    const Value& value = rows.back().*key.member;
+    const auto first = std::ranges::find(rows, value, key.member);
+    if (first == rows.end() - 1) return;
+    Tell(key.name, Finding::Kind::Shared,
+         Format("{} is also the {} of {}[{}]", value, key.name, list, first - rows.begin()));
+  }
+
   virtual bool reading() const = 0;
-  virtual bool Holds(std::string_view key, bool has_value) const = 0;
+  virtual bool Holds(std::string_view key, bool has_value) = 0;
   virtual void BeginRecord() = 0;
   virtual std::size_t BeginList(std::size_t size) = 0;
   virtual bool EnterField(std::string_view key) = 0;
@@ -154,6 +195,8 @@ class Fields {
   virtual void Leave() = 0;
   virtual void NameRecord(const std::string& name) = 0;
   virtual void Fail(const std::string& reason) const = 0;
+  // A finding about `field` of the record being read, or about the value being read without one.
+  virtual void Tell(std::string_view field, Finding::Kind kind, std::string what) = 0;
 };
 
 namespace json {
@@ -161,10 +204,10 @@ namespace json {
 enum class Layout { Compact, Indented };
 
 using Walk = std::function<void(Fields&)>;
-using OnOutOfRange = std::function<void(const OutOfRange&)>;
-// With `out_of_range`, ranges are heeded: each number outside its range is reported once the
-// record that holds it has been read whole, and the nearest bound is kept.
-void ReadWith(std::string_view text, const Walk& walk, const OnOutOfRange& out_of_range = {});
+using OnFinding = std::function<void(const Finding&)>;
+// With `heed`, the reader heeds ranges, keys and rules of rows: each finding is given to it once
+// the record that holds it has been read whole.
+void ReadWith(std::string_view text, const Walk& walk, const OnFinding& heed = {});
 std::string WriteWith(Layout layout, const Walk& walk);
 
 // Reads `text` over the values that `record` has. Throws RecordError.

@@ -79,7 +79,9 @@ std::string RemoveOldestCopies(const std::filesystem::path& file) {
   return removed;
 }
 
-void SetAside(const std::filesystem::path& path, std::string_view damage) {
+// True when the file is set aside. `outcome` tells what the game uses in its place.
+bool SetAside(const std::filesystem::path& path, std::string_view damage,
+              std::string_view outcome) {
   const std::vector<std::int64_t> numbers = DamagedCopies(path);
   std::int64_t number = numbers.empty() ? 1 : numbers.back() + 1;
   std::error_code error;
@@ -94,16 +96,17 @@ void SetAside(const std::filesystem::path& path, std::string_view damage) {
     log::Notice(LogType::Warning, path.string(),
                 "damaged ({}), and left as it is, since it cannot be kept as {}: {}; {}", damage,
                 aside.filename().string(), error.message(), kNotSavedOver);
-    return;
+    return false;
   }
 
   std::string what =
-      Format("damaged ({}); kept as {}, defaults used", damage, aside.filename().string());
+      Format("damaged ({}); kept as {}, {}", damage, aside.filename().string(), outcome);
   if (const std::string removed = RemoveOldestCopies(path); !removed.empty()) {
     what += Format("; only the {} newest damaged copies are kept, so the oldest, {}, is removed",
                    kMostDamagedCopies, removed);
   }
   log::Notice(LogType::Warning, path.string(), what);
+  return true;
 }
 
 // Why no file can be written in `dir`, if that is so.
@@ -126,22 +129,33 @@ std::error_code Write(const std::filesystem::path& path, std::string_view text) 
 
 }  // namespace
 
-void ReadText(std::string_view name, const std::function<void(std::string_view)>& parse) {
+bool ReadText(std::string_view name, const std::function<Faults(std::string_view)>& parse) {
   const std::filesystem::path path = PathOf(name);
   const files::Contents file = files::Read(path);
-  if (file.missing()) return;
+  if (file.missing()) return false;
   if (file.error) {
     log::Notice(LogType::Warning, path.string(), "cannot be read ({}); {}", file.error.message(),
                 kNotSavedOver);
-    return;
+    return false;
   }
 
   PerRun<Stuck>().files.erase(path);
+  Faults faults;
   try {
-    parse(file.text);
+    faults = parse(file.text);
   } catch (const RecordError& damage) {
-    SetAside(path, damage.what());
+    SetAside(path, damage.what(), "defaults used");
+    return false;
   }
+  if (faults.empty()) return false;
+  // A few are enough to show what is wrong with it.
+  constexpr std::size_t kMostTold = 3;
+  std::string damage;
+  for (std::size_t i = 0; i < std::min(faults.size(), kMostTold); ++i) {
+    damage += (i == 0 ? "" : "; ") + faults[i];
+  }
+  if (faults.size() > kMostTold) damage += Format("; and {} more", faults.size() - kMostTold);
+  return SetAside(path, damage, "what it holds is used");
 }
 
 void WriteText(std::string_view name, std::string_view text) {

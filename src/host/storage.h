@@ -3,16 +3,22 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/records.h"
 
 namespace host::storage {
 
-// Hands the file's text to `parse`, if there is one to read. When `parse` throws a RecordError,
-// the file is set aside as "<name>.bad", or "<name>.bad.2" and so on when older damaged copies
-// stand; the ten newest are kept. Any fault is the subject of a notice.
-void ReadText(std::string_view name, const std::function<void(std::string_view)>& parse);
+// The faults that a file's text holds and that its reader can live with, such as a missing key.
+using Faults = std::vector<std::string>;
+
+// Hands the file's text to `parse`, if there is one to read. When `parse` throws a RecordError, or
+// gives faults, the file is set aside as "<name>.bad", or "<name>.bad.2" and so on when older
+// damaged copies stand; the ten newest are kept. Any fault is the subject of a notice. True when
+// the file was set aside for faults alone, and so what `parse` read should be saved in its place.
+bool ReadText(std::string_view name, const std::function<Faults(std::string_view)>& parse);
 
 // Replaces the file, unless it cannot be read, or is damaged and could not be set aside. A failure
 // is the subject of a notice.
@@ -21,17 +27,35 @@ void WriteText(std::string_view name, std::string_view text);
 bool Exists(std::string_view name);
 void Delete(std::string_view name);
 
-// None when the file is missing, unreadable or damaged. Missing keys keep their `defaults`.
+// None when the file is missing, unreadable or damaged beyond use. Numbers are held to their
+// ranges, and missing keys keep their `defaults`; a file that needed either is kept as a damaged
+// copy, and what it holds is saved in its place.
 template <class Record>
-std::optional<Record> Load(std::string_view name, const Record& defaults = {}) {
-  std::optional<Record> record;
-  ReadText(name, [&](std::string_view text) { record = json::Read(text, defaults); });
-  return record;
-}
+std::optional<Record> Load(std::string_view name, const Record& defaults = {});
 
 template <class Record>
 void Save(std::string_view name, const Record& record) {
   WriteText(name, json::Write(record));
+}
+
+template <class Record>
+std::optional<Record> Load(std::string_view name, const Record& defaults) {
+  std::optional<Record> record;
+  const bool repaired = ReadText(name, [&](std::string_view text) {
+    Record read = defaults;
+    Faults faults;
+    json::ReadWith(
+        text, [&](Fields& fields) { fields.Visit(read); },
+        [&](const Finding& finding) {
+          faults.push_back(Format("{}{}{}: {}", finding.place, finding.place.empty() ? "" : ".",
+                                  finding.field, finding.what));
+        });
+    record = std::move(read);
+    return faults;
+  });
+  // Over the file just set aside; one that could not be set aside is never written over.
+  if (repaired) Save(name, *record);
+  return record;
 }
 
 }  // namespace host::storage

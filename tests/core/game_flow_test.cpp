@@ -123,7 +123,7 @@ TEST_F(Resources, WithoutAnyTableTheGameStillReachesTheMenu) {
 }
 
 TEST_F(Resources, AMalformedTableIsReportedWithItsRowAndFieldAndNotHalfLoaded) {
-  WriteTable("Card", R"({"CardDataList": [{"Camp": "蜀"}, {"Camp": "晋"}]})");
+  WriteTableText("Card", R"({"CardDataList": [{"Camp": "蜀"}, {"Camp": "晋"}]})");
   Launch();
 
   EXPECT_THAT(game->TakeErrors(),
@@ -133,7 +133,7 @@ TEST_F(Resources, AMalformedTableIsReportedWithItsRowAndFieldAndNotHalfLoaded) {
 }
 
 TEST_F(Resources, LoadingAgainKeepsTheRowsThatUnitsPointTo) {
-  WriteTable("Card", R"({"CardDataList": [{"Id": 7, "Name": "关羽"}]})");
+  WriteTable("Card", R"({"CardDataList": [{"Id": 7, "Name": "关羽", "CurrentLevel": 1}]})");
   Launch();
   const CardData* row = DataManager::Instance()->SOData_Card->FindByName("关羽");
   ASSERT_NE(row, nullptr);

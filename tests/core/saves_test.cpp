@@ -108,7 +108,7 @@ TEST_F(Saves, ARunWithoutTheShopTableDoesNotEmptyTheShopForGood) {
   const std::filesystem::path away = root.path() / "away";
   std::filesystem::rename(TableFile("Shop"), away);
   Launch();
-  EXPECT_THAT(game->TakeErrors(), Contains("加载数据 SOData_Store 失败"));
+  EXPECT_THAT(game->TakeErrors(), Contains("加载数据 SOData_Shop 失败"));
   EXPECT_THAT(Shop().GetShopItems(), IsEmpty());
 
   std::filesystem::rename(away, TableFile("Shop"));
@@ -121,7 +121,8 @@ TEST_F(Saves, AKillInTheMiddleOfWritingLeavesAWholeFile) {
   host::Random random(1);
   int kills_after_a_write = 0;
   for (int round = 1; round <= 1000 && kills_after_a_write < 40; ++round) {
-    const SaveData_Other written{.MusicVolume_BGM = static_cast<float>(-round)};
+    // Each a volume of its own, within the range of volumes.
+    const SaveData_Other written{.MusicVolume_BGM = static_cast<float>(round) / 1000};
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
@@ -137,6 +138,39 @@ TEST_F(Saves, AKillInTheMiddleOfWritingLeavesAWholeFile) {
     if (saved->MusicVolume_BGM == written.MusicVolume_BGM) ++kills_after_a_write;
   }
   EXPECT_GT(kills_after_a_write, 0);
+}
+
+TEST_F(Saves, NumbersOutOfRangeAreHeldToTheirBoundsAndTheFileIsKept) {
+  struct Case {
+    std::string sound;
+    std::string_view kept;  // Empty when the file is as it should be.
+  };
+  const Case kCases[] = {
+      {R"({"MusicSoundOff_BGM":false,"MusicSoundOff_SFX":false,"MusicVolume_BGM":0,"MusicVolume_SFX":1})",
+       ""},
+      {R"({"MusicSoundOff_BGM":false,"MusicSoundOff_SFX":false,"MusicVolume_BGM":1e39,"MusicVolume_SFX":0.5})",
+       R"("MusicVolume_BGM":1.0,"MusicVolume_SFX":0.5)"},
+      {R"({"MusicSoundOff_BGM":false,"MusicSoundOff_SFX":false,"MusicVolume_BGM":-5,"MusicVolume_SFX":1.01})",
+       R"("MusicVolume_BGM":0.0,"MusicVolume_SFX":1.0)"},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.sound);
+    WriteSave("Other", each.sound);
+    Launch();
+
+    const std::filesystem::path aside = SaveFile("Other").string() + ".bad";
+    EXPECT_EQ(std::filesystem::exists(aside), !each.kept.empty());
+    if (each.kept.empty()) continue;
+    EXPECT_EQ(host::files::Read(aside).text, each.sound);
+    EXPECT_THAT(SaveText("Other"), HasSubstr(each.kept));
+    std::filesystem::remove(aside);
+  }
+
+  WriteSave("Shop", R"({"shopItems":[],"currentCoins":-100})");
+  Launch();
+  EXPECT_EQ(Shop().GetData_CurrentCoins(), 0);
+  EXPECT_EQ(host::files::Read(SaveFile("Shop").string() + ".bad").text,
+            R"({"shopItems":[],"currentCoins":-100})");
 }
 
 TEST_F(Saves, AnItemIsBoughtOnceAndOnlyWithEnoughCoins) {

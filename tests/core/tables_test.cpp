@@ -75,6 +75,15 @@ class EditedTables {
     return ReadPackagedTable(Path(name), make());
   }
   std::vector<std::string> TakeErrors() { return session_.TakeErrors(); }
+  std::vector<std::string> TakeWarnings() { return session_.TakeWarnings(); }
+  // Without the lines of missing fields, since a fixture names only the fields it is about.
+  std::vector<std::string> TakeErrorsButMissing() {
+    std::vector<std::string> errors = TakeErrors();
+    std::erase_if(errors, [](const std::string& line) {
+      return line.ends_with(": missing, so its default is used");
+    });
+    return errors;
+  }
 
  private:
   TempDir assets_;
@@ -101,46 +110,58 @@ TEST(PackagedTables, KeepTheNearestBoundOfANumberOutOfRangeAndSaySo) {
   const BadNumber kBadNumbers[] = {
       {"SOData_ObjectPoolElement", Make<SOData_ObjectPoolElement>,
        R"({"ObjectPoolelEmentList": [{"name": "Weapon", "initialSize": 2000000000}]})",
-       "row Weapon, initialSize: 2000000000 is outside 0 to 256; 256 is used",
+       "row Weapon (ObjectPoolelEmentList[0]), initialSize: 2000000000 is outside 0 to 256, so 256 "
+       "is used",
        R"("initialSize":256)"},
       {"SOData_ObjectPoolElement", Make<SOData_ObjectPoolElement>,
        R"({"ObjectPoolelEmentList": [{"name": "Weapon", "initialSize": -1}]})",
-       "row Weapon, initialSize: -1 is outside 0 to 256; 0 is used", R"("initialSize":0)"},
+       "row Weapon (ObjectPoolelEmentList[0]), initialSize: -1 is outside 0 to 256, so 0 is used",
+       R"("initialSize":0)"},
       {"SOData_Card", Make<SOData_Card>,
-       R"({"CardDataList": [{"Name": "弓兵", "Health": 1e39}, {"Name": "盾兵", "Health": 5}]})",
-       "row 弓兵, Health: 1e+39 is outside 0 to 10000; 10000 is used", R"("Health":10000.0)"},
+       R"({"CardDataList": [{"Name": "弓兵", "Health": 1e39}, {"Id": 1, "Name": "盾兵", "Health": 5}]})",
+       "row 弓兵 (CardDataList[0]), Health: 1e+39 is outside 0 to 10000, so 10000 is used",
+       R"("Health":10000.0)"},
       {"SOData_Card", Make<SOData_Card>,
-       R"({"CardDataList": [{"Name": "弓兵"}, {"Id": 99999999999999999999, "Name": "盾兵"}]})",
-       "row 盾兵, Id: 1e+20 is outside 0 to 999999; 999999 is used", R"("Id":999999)"},
+       R"({"CardDataList": [{"Id": 1, "Name": "弓兵"}, {"Id": 99999999999999999999, "Name": "盾兵"}]})",
+       "row 盾兵 (CardDataList[1]), Id: 1e+20 is outside 0 to 999999, so 999999 is used",
+       R"("Id":999999)"},
       {"SOData_Card", Make<SOData_Card>,
        R"({"CardDataList": [{"Name": "弓兵", "ActiveSkillCd": -0.5}]})",
-       "row 弓兵, ActiveSkillCd: -0.5 is outside 0 to 600; 0 is used", R"("ActiveSkillCd":0.0)"},
+       "row 弓兵 (CardDataList[0]), ActiveSkillCd: -0.5 is outside 0 to 600, so 0 is used",
+       R"("ActiveSkillCd":0.0)"},
       {"SOData_Card", Make<SOData_Card>,
        R"({"CardDataList": [{"Name": "弓兵", "Attack": -3.5e38}]})",
-       "row 弓兵, Attack: -3.5e+38 is outside 0 to 1000; 0 is used", R"("Attack":0.0)"},
+       "row 弓兵 (CardDataList[0]), Attack: -3.5e+38 is outside 0 to 1000, so 0 is used",
+       R"("Attack":0.0)"},
       {"SOData_Level", Make<SOData_Level>,
        R"({"Level_Data_List": [{"level_ID": 1, "level_name": "涿郡起兵", "S_黄巾_弓兵": 1000}]})",
-       "row 涿郡起兵, S_黄巾_弓兵: 1000 is outside 0 to 64; 64 is used", R"("S_黄巾_弓兵":64)"},
+       "row 涿郡起兵 (Level_Data_List[0]), S_黄巾_弓兵: 1000 is outside 0 to 64, so 64 is used",
+       R"("S_黄巾_弓兵":64)"},
       {"SOData_Audio", Make<SOData_Audio>,
        R"({"sfxDataLists": [{"audioListName": "UI", "audioDataList": [{"audioCliName": "单击", "volume": 2}]}]})",
-       "row UI / 单击, volume: 2 is outside 0 to 1; 1 is used", R"("volume":1.0)"},
+       "row UI / 单击 (sfxDataLists[0].audioDataList[0]), volume: 2 is outside 0 to 1, so 1 is "
+       "used",
+       R"("volume":1.0)"},
       {"SOData_ObjectSpawn", Make<SOData_ObjectSpawn>,
        R"({"ObjectSpawnDataList": [{"Name": "Weapon", "SpawnProbabilities": [1, -3]}]})",
-       "row Weapon, SpawnProbabilities[1]: -3 is outside 0 to 1000000; 0 is used",
+       "row Weapon (ObjectSpawnDataList[0]), SpawnProbabilities[1]: -3 is outside 0 to 1000000, so "
+       "0 is used",
        R"("SpawnProbabilities":[1.0,0.0])"},
       {"SOData_Shop", Make<SOData_Shop>, R"({"ShopItems": [{"Price": -1}]})",
-       "row ShopItems[0], Price: -1 is outside 0 to 1000000; 0 is used", R"("Price":0)"},
+       "row ShopItems[0], Price: -1 is outside 0 to 1000000, so 0 is used", R"("Price":0)"},
       {"SOData_Achievement", Make<SOData_Achievement>,
        R"({"AchievementDataList": [{"Name": "桃园结义", "levelScore_3": 3000000000}]})",
-       "row 桃园结义, levelScore_3: 3000000000 is outside 0 to 1000000000; 1000000000 is used",
+       "row 桃园结义 (AchievementDataList[0]), levelScore_3: 3000000000 is outside 0 to "
+       "1000000000, so 1000000000 is used",
        R"("levelScore_3":1000000000)"},
       {"SOData_Map", Make<SOData_Map>,
        R"({"mapDatas": [{"MapName": "黄巾之乱", "HighestScore": -7}]})",
-       "row 黄巾之乱, HighestScore: -7 is outside 0 to 1000000000; 0 is used",
+       "row 黄巾之乱 (mapDatas[0]), HighestScore: -7 is outside 0 to 1000000000, so 0 is used",
        R"("HighestScore":0)"},
       {"SOData_Enemy", Make<SOData_Enemy>,
        R"({"Enemy_Data_List": [{"Enemy_Name": "黄巾_弓兵", "X": -1e6}]})",
-       "row 黄巾_弓兵, X: -1000000.0 is outside -100 to 100; -100 is used", R"("X":-100.0)"},
+       "row 黄巾_弓兵 (Enemy_Data_List[0]), X: -1000000.0 is outside -100 to 100, so -100 is used",
+       R"("X":-100.0)"},
   };
   EditedTables edited;
   for (const BadNumber& each : kBadNumbers) {
@@ -150,7 +171,7 @@ TEST(PackagedTables, KeepTheNearestBoundOfANumberOutOfRangeAndSaySo) {
 
     ASSERT_TRUE(table);
     const std::string said = host::Format("{}: {}", edited.File(each.table).string(), each.said);
-    EXPECT_THAT(edited.TakeErrors(), ElementsAre(said));
+    EXPECT_THAT(edited.TakeErrorsButMissing(), ElementsAre(said));
     EXPECT_THAT(Written(*table), HasSubstr(each.kept));
   }
 }
@@ -158,11 +179,84 @@ TEST(PackagedTables, KeepTheNearestBoundOfANumberOutOfRangeAndSaySo) {
 TEST(PackagedTables, SayEachNumberOutOfRange) {
   EditedTables edited;
   ASSERT_TRUE(edited.Read("SOData_Card", Make<SOData_Card>, R"({"CardDataList": [
-      {"Name": "弓兵", "ActiveSkillCd": -0.5, "CurrentLevel": 0}, {"Name": "盾兵", "Health": 20}]})"));
+      {"Name": "弓兵", "ActiveSkillCd": -0.5, "CurrentLevel": 0},
+      {"Id": 1, "Name": "盾兵", "Health": 20, "CurrentLevel": 1}]})"));
 
+  EXPECT_THAT(
+      edited.TakeErrorsButMissing(),
+      ElementsAre(EndsWith("row 弓兵 (CardDataList[0]), ActiveSkillCd: -0.5 is outside 0 to "
+                           "600, so 0 is used"),
+                  EndsWith("row 弓兵 (CardDataList[0]), CurrentLevel: 0 is outside 1 to 4, "
+                           "so 1 is used")));
+}
+
+TEST(PackagedTables, HoldAnEnemyTroopToAnAttackThatCanEndAFight) {
+  struct Case {
+    std::string_view camp;
+    std::string_view attack;
+    std::string_view speed;
+    std::string_view said;  // Empty when nothing is.
+  };
+  const Case kCases[] = {
+      {"敌人", "4", "0.75", ""},
+      {"敌人", "3.9", "0.75", "Attack: 3.9 is outside 4 to 1000, so 4 is used"},
+      {"敌人", "4", "0.7", "AttackSpeed: 0.7 is outside 0.75 to 10, so 0.75 is used"},
+      {"敌人", "0", "1", "Attack: 0 is outside 4 to 1000, so 4 is used"},
+      {"兵", "0", "1", ""},
+      {"器", "0", "0", ""},
+  };
+  EditedTables edited;
+  for (const Case& each : kCases) {
+    const std::string text = host::Format(
+        R"({{"CardDataList": [{{"Name": "兵", "Camp": "{}", "Attack": {}, "AttackSpeed": {},
+            "CurrentLevel": 1}}]}})",
+        each.camp, each.attack, each.speed);
+    SCOPED_TRACE(text);
+
+    ASSERT_TRUE(edited.Read("SOData_Card", Make<SOData_Card>, text));
+
+    const std::vector<std::string> said = edited.TakeErrorsButMissing();
+    if (each.said.empty()) {
+      EXPECT_THAT(said, IsEmpty());
+    } else {
+      EXPECT_THAT(said, ElementsAre(EndsWith(each.said)));
+    }
+  }
+}
+
+TEST(PackagedTables, TellOfFaultsOnlyOnceTheTableIsReadWholeAndEachRowByItsPlace) {
+  EditedTables edited;
+  const std::string row = R"("Index": 0, "Description": "", "IsPurchased": false, "Image": "")";
+  EXPECT_FALSE(edited.Read("SOData_Shop", Make<SOData_Shop>,
+                           host::Format(R"({{"ShopItems": [{{"Name": "剑", "Price": -5, {}}},
+                                            {{"Name": "盾", "Price": "free", {}}}]}})",
+                                        row, row)));
+  EXPECT_THAT(edited.TakeErrors(), ElementsAre(EndsWith("; the game goes on without this table")));
+
+  const std::string long_name(50, 'x');
+  ASSERT_TRUE(edited.Read("SOData_Shop", Make<SOData_Shop>,
+                          host::Format(R"({{"ShopItems": [{{"Name": "{}", "Price": -5, {}}},
+                                           {{"Name": "{}", "Price": -7, {}}}], "Items": 1}})",
+                                       long_name, row, long_name, row)));
+  const std::string shown = std::string(40, 'x') + "…";
   EXPECT_THAT(edited.TakeErrors(),
-              ElementsAre(EndsWith("row 弓兵, ActiveSkillCd: -0.5 is outside 0 to 600; 0 is used"),
-                          EndsWith("row 弓兵, CurrentLevel: 0 is outside 1 to 4; 1 is used")));
+              ElementsAre(HasSubstr("row " + shown + " (ShopItems[0]), Price: -5 is outside"),
+                          HasSubstr("row " + shown + " (ShopItems[1]), Price: -7 is outside"),
+                          HasSubstr("row " + shown + " (ShopItems[1]), Name: " + long_name +
+                                    " is also the Name of ShopItems[0]"),
+                          EndsWith("SOData_Shop.json: Items: unknown, so ignored")));
+}
+
+TEST(PackagedTables, WithoutRowsOrWithAMisspeltListSaySo) {
+  EditedTables edited;
+  ASSERT_TRUE(edited.Read("SOData_Level", Make<SOData_Level>, R"({"Level_Data_List": []})"));
+  EXPECT_THAT(edited.TakeWarnings(),
+              ElementsAre(EndsWith("SOData_Level.json: Level_Data_List: no rows")));
+
+  ASSERT_TRUE(edited.Read("SOData_Level", Make<SOData_Level>, R"({"Level_Data_Lists": []})"));
+  EXPECT_THAT(edited.TakeErrors(),
+              ElementsAre(EndsWith("Level_Data_List: missing, so its default is used"),
+                          EndsWith("Level_Data_Lists: unknown, so ignored")));
 }
 
 TEST(PackagedTables, ThatCannotBeReadAreLeftOutWithOneLine) {

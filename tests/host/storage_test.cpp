@@ -104,6 +104,31 @@ TEST(Storage, KeepsRecordsAndPreferencesForTheNextRun) {
       ElementsAre(3, 2, 0));
 }
 
+TEST(Storage, KeepsAFileWithAMissingOrUnknownKeyAsADamagedCopyAndUsesWhatItHolds) {
+  Session session;
+  const std::string text = R"({"name":"关羽","level":3,"shaer":0.5,"side":"蜀"})";
+  storage::WriteText("row.json", text);
+
+  const std::optional<Row> row = storage::Load<Row>("row.json", Row{.share = 0.25f});
+
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->name, "关羽");
+  EXPECT_EQ(row->level, 3);
+  EXPECT_EQ(row->share, 0.25f);
+  EXPECT_EQ(files::Read(PathOf("row.json.bad")).text, text);
+  EXPECT_EQ(files::Read(PathOf("row.json")).text, json::Write(*row));
+  EXPECT_THAT(session.TakeNotices(),
+              ElementsAre(PathOf("row.json").string() +
+                          ": damaged (share: missing, so its default is used; shaer: unknown, so "
+                          "ignored); kept as row.json.bad, what it holds is used"));
+  session.TakeWarnings();
+
+  // What was saved in its place reads clean.
+  EXPECT_EQ(storage::Load<Row>("row.json").value().level, 3);
+  EXPECT_THAT(session.TakeNotices(), IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(PathOf("row.json.bad.2")));
+}
+
 TEST(Storage, SetsADamagedFileAside) {
   Session session;
   storage::WriteText("row.json", R"({"level": "high"})");

@@ -36,7 +36,9 @@ void MenuState_Instructions::InitializeCardInstruction() {
 
 void MenuState_Instructions::InitializeCardOptionList() {
   std::vector<const CardData*> cards;
+  // Without the card table, whose loss the player has been told of, the list is empty.
   for (const CardType_Camp camp : kCampOrder) {
+    if (!_soData_Card) break;
     for (const CardData& card : _soData_Card->CardDataList) {
       if (card.Camp == camp) cards.push_back(&card);
     }
