@@ -1,6 +1,7 @@
 // Records kept in the data directory, one to a file, stored so that nothing is ever lost.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -8,6 +9,10 @@
 #include "host/records.h"
 
 namespace host::storage {
+
+// Far above any save that the game writes, even from the largest table that it reads. A larger
+// file is not read, nor saved over.
+constexpr std::uintmax_t kMostSaveBytes = 2'000'000;
 
 // Hands the file's text to `parse`, if there is one to read. When `parse` throws a RecordError,
 // the file is set aside as "<name>.bad", or "<name>.bad.2" and so on when older damaged copies
