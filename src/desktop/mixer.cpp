@@ -35,9 +35,9 @@ constexpr std::uintmax_t kMostEffectBytes = 2'000'000;
 SDL_RWops* OpenSound(const std::filesystem::path& file, std::uintmax_t most_bytes) {
   host::files::Opened opened = host::files::Open(file, most_bytes);
   if (!opened.stream) throw std::runtime_error(opened.Fault());
-  SDL_RWops* source = Checked(SDL_RWFromFP(opened.stream.get(), SDL_TRUE));
-  opened.stream.release();
-  return source;
+  SDL_RWops* source = SDL_RWFromFP(opened.stream.get(), SDL_TRUE);
+  if (source) static_cast<void>(opened.stream.release());  // The source closes it now.
+  return Checked(source);
 }
 
 std::shared_ptr<Mix_Music> OpenMusic(const std::filesystem::path& file) {

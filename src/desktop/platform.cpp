@@ -49,7 +49,7 @@ float Platform::ClipSeconds(const host::Clip& clip) {
       host::files::Open(FileOf(clip, host::settings().asset_dir), host::files::kMostBytes);
   OggVorbis_File stream;
   if (!opened.stream || ov_open(opened.stream.get(), &stream, nullptr, 0) != 0) return 0;
-  opened.stream.release();  // Closed by ov_clear.
+  static_cast<void>(opened.stream.release());  // Closed by ov_clear.
 
   const auto seconds = static_cast<float>(ov_time_total(&stream, kWholeFile));
   ov_clear(&stream);

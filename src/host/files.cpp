@@ -38,8 +38,8 @@ class File {
   // with no writer would wait for one, and a read from a device might never end.
   static constexpr int kReading = O_RDONLY | O_NONBLOCK | O_NOCTTY;
   void RefuseUnlessRegular(std::uintmax_t most_bytes) {
-    struct stat status {};
     if (error_) return;
+    struct stat status {};
     if (::fstat(descriptor_, &status) != 0) {
       error_ = LastError();
     } else if (!S_ISREG(status.st_mode)) {
