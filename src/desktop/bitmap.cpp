@@ -6,10 +6,13 @@
 #include <bit>
 #include <utility>
 
+#include "host/files.h"
+
 namespace desktop {
 namespace {
 
 constexpr unsigned kLongestSide = 8192;
+constexpr std::uintmax_t kMostPngBytes = 32'000'000;  // Seven times the largest picture.
 
 bool IsVisible(const SDL_Color& pixel) { return pixel.a > 0; }
 
@@ -47,9 +50,13 @@ std::vector<SDL_Color> Reserved(glm::ivec2 size) {
 }  // namespace
 
 Bitmap Bitmap::ReadPng(const std::filesystem::path& file) {
+  const host::files::Opened opened = host::files::Open(file, kMostPngBytes);
+  if (!opened.stream) throw std::runtime_error(opened.Fault());
   png_image png{.version = PNG_IMAGE_VERSION};
   const Owned<png_image, png_image_free> reading(&png);
-  if (!png_image_begin_read_from_file(&png, file.c_str())) throw std::runtime_error(png.message);
+  if (!png_image_begin_read_from_stdio(&png, opened.stream.get())) {
+    throw std::runtime_error(png.message);
+  }
   if (std::max(png.width, png.height) > kLongestSide) throw std::runtime_error("too large");
 
   Bitmap bitmap{.canvas = {png.width, png.height}, .size = {png.width, png.height}};

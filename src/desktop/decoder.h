@@ -6,12 +6,11 @@
 #include <future>
 #include <map>
 #include <memory>
-#include <set>
 #include <string_view>
 #include <thread>
 #include <vector>
 
-#include "desktop/terminal.h"
+#include "host/log.h"
 
 namespace desktop {
 
@@ -52,15 +51,13 @@ class Decoder {
 
   void Release(const Path& file) { jobs_.erase(file); }
 
-  // Null for a missing or malformed file, which is reported once.
+  // Null for a missing or malformed file, whose fault is the subject of a notice.
   std::shared_ptr<Asset> Get(const Path& file) {
-    if (faulty_.contains(file)) return nullptr;
     try {
       const auto job = jobs_.find(file);
       return job != jobs_.end() ? job->second.get() : decode_(file);
     } catch (const std::exception& error) {
-      faulty_.insert(file);
-      ReportAsset(file, error.what(), outcome_);
+      host::log::Notice(host::LogType::Error, file.string(), "{}; {}", error.what(), outcome_);
       return nullptr;
     }
   }
@@ -78,7 +75,6 @@ class Decoder {
   Decode decode_;
   std::string_view outcome_;
   std::map<Path, Job> jobs_;
-  std::set<Path> faulty_;
   std::vector<std::jthread> workers_;
 };
 

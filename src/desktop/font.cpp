@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 
-#include "desktop/terminal.h"
+#include "host/files.h"
+#include "host/log.h"
 
 namespace desktop {
 namespace {
@@ -33,16 +34,13 @@ FT_Library NewLibrary() {
 class FontFile {
  public:
   // The stream deletes itself when FreeType closes it, which a failed opening does too.
-  static FT_Stream Open(const std::filesystem::path& path) {
-    return &(new FontFile(path))->stream_;
+  static FT_Stream Open(host::files::Opened opened) {
+    return &(new FontFile(std::move(opened)))->stream_;
   }
 
  private:
-  explicit FontFile(const std::filesystem::path& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(path, ignored))
-      file_.open(path, std::ios::in | std::ios::binary);
-    stream_.size = std::max<std::streamoff>(file_.pubseekoff(0, std::ios::end), 0);
+  explicit FontFile(host::files::Opened opened) : file_(std::move(opened.stream)) {
+    stream_.size = opened.size;
     stream_.descriptor.pointer = this;
     stream_.read = Read;
     stream_.close = [](FT_Stream stream) { delete Of(stream); };
@@ -54,12 +52,12 @@ class FontFile {
 
   static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer,
                             unsigned long count) {
-    std::filebuf& file = Of(stream)->file_;
-    file.pubseekpos(static_cast<std::streamoff>(offset));
-    return file.sgetn(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(count));
+    std::FILE* file = Of(stream)->file_.get();
+    if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return 0;
+    return std::fread(buffer, 1, count, file);
   }
 
-  std::filebuf file_;
+  host::files::Stream file_;
   FT_StreamRec stream_{};
 };
 
@@ -115,9 +113,16 @@ void Font::ForgetIfCrowded() {
 }
 
 Font::Face Font::Open(const std::filesystem::path& file) const {
+  host::files::Opened opened = host::files::Open(file, host::files::kMostBytes);
+  if (!opened.stream) {
+    host::log::Notice(host::LogType::Error, file.string(), opened.Fault());
+    return Face(nullptr);
+  }
   FT_Face face = nullptr;
-  const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = FontFile::Open(file)};
-  if (FT_Open_Face(library_.get(), &source, 0, &face) != 0) ReportAsset(file, "not a font");
+  const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = FontFile::Open(std::move(opened))};
+  if (FT_Open_Face(library_.get(), &source, 0, &face) != 0) {
+    host::log::Notice(host::LogType::Error, file.string(), "not a font");
+  }
   return Face(face);
 }
 

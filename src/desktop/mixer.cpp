@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "desktop/terminal.h"
+#include "host/files.h"
 
 namespace desktop {
 namespace {
@@ -26,12 +27,25 @@ bool OpenDevice() {
          Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
 }
 
+// Far more than the longest piece and the longest effect. An effect is decoded whole.
+constexpr std::uintmax_t kMostMusicBytes = 16'000'000;
+constexpr std::uintmax_t kMostEffectBytes = 2'000'000;
+
+// The file as the mixer reads it, which closes it.
+SDL_RWops* OpenSound(const std::filesystem::path& file, std::uintmax_t most_bytes) {
+  host::files::Opened opened = host::files::Open(file, most_bytes);
+  if (!opened.stream) throw std::runtime_error(opened.Fault());
+  SDL_RWops* source = SDL_RWFromFP(opened.stream.get(), SDL_TRUE);
+  if (source) static_cast<void>(opened.stream.release());  // The source closes it now.
+  return Checked(source);
+}
+
 std::shared_ptr<Mix_Music> OpenMusic(const std::filesystem::path& file) {
-  return {Checked(Mix_LoadMUS(file.c_str())), Mix_FreeMusic};
+  return {Checked(Mix_LoadMUS_RW(OpenSound(file, kMostMusicBytes), 1)), Mix_FreeMusic};
 }
 
 std::shared_ptr<Mix_Chunk> DecodeEffect(const std::filesystem::path& file) {
-  return {Checked(Mix_LoadWAV(file.c_str())), Mix_FreeChunk};
+  return {Checked(Mix_LoadWAV_RW(OpenSound(file, kMostEffectBytes), 1)), Mix_FreeChunk};
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "desktop/mixer.h"
 #include "desktop/web_address.h"
+#include "host/files.h"
 #include "host/log.h"
 #include "host/settings.h"
 
@@ -43,8 +44,12 @@ void Platform::StartProcess(const std::filesystem::path& program, const std::str
 
 float Platform::ClipSeconds(const host::Clip& clip) {
   constexpr int kWholeFile = -1;
+  // Its length is read from its pages, however long it is.
+  host::files::Opened opened =
+      host::files::Open(FileOf(clip, host::settings().asset_dir), host::files::kMostBytes);
   OggVorbis_File stream;
-  if (ov_fopen(FileOf(clip, host::settings().asset_dir).c_str(), &stream) != 0) return 0;
+  if (!opened.stream || ov_open(opened.stream.get(), &stream, nullptr, 0) != 0) return 0;
+  static_cast<void>(opened.stream.release());  // Closed by ov_clear.
 
   const auto seconds = static_cast<float>(ov_time_total(&stream, kWholeFile));
   ov_clear(&stream);

@@ -8,16 +8,7 @@
 namespace desktop {
 
 void Report(std::string_view line) {
-  std::fputs(host::Format("fenghuo: {}\n", line).c_str(), stderr);
-}
-
-void ReportAsset(const std::filesystem::path& file, std::string_view fault,
-                 std::string_view outcome) {
-  std::error_code ignored;
-  const bool exists = std::filesystem::exists(file, ignored);
-  std::string line = host::Format("{}: {}", file.string(), exists ? fault : "no such file");
-  if (!outcome.empty()) line += host::Format("; {}", outcome);
-  Report(line);
+  std::fputs(host::Format("fenghuo: {}\n", host::Printable(line)).c_str(), stderr);
 }
 
 LogPrinter::LogPrinter(bool verbose) {

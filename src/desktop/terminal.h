@@ -1,7 +1,6 @@
 // What the game tells the terminal that started it.
 #pragma once
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,12 +9,9 @@
 
 namespace desktop {
 
-// One line on the error stream. Unlike the engine's log, the game cannot switch this off.
+// One line on the error stream, with what may move or colour the terminal escaped. Unlike the
+// engine's log, the game cannot switch this off.
 void Report(std::string_view line);
-
-// The file and its fault, or that it is missing; then, if given, what the game does without it.
-void ReportAsset(const std::filesystem::path& file, std::string_view fault,
-                 std::string_view outcome = {});
 
 // Shows the running engine's log: each distinct error once, or every line when `verbose`; and
 // every notice about a file, whether the log is switched on or not.

@@ -5,6 +5,12 @@
 #include "host/settings.h"
 
 namespace host::assets {
+namespace {
+
+// Dozens of times the largest table or skeleton that the game comes with.
+constexpr std::uintmax_t kMostJsonBytes = 1'000'000;
+
+}  // namespace
 
 std::filesystem::path JsonFile(std::string_view path) {
   return settings().asset_dir / Format("{}.json", path);
@@ -20,15 +26,15 @@ void ReadJson(std::string_view path, const std::function<void(std::string_view)>
       log::Notice(LogType::Error, file.string(), "{}; {}", fault, outcome);
     }
   };
-  const files::Contents contents = files::Read(file);
+  const files::Contents contents = files::Read(file, kMostJsonBytes);
   if (contents.error) {
-    tell(contents.error.message());
+    tell(contents.Fault());
     return;
   }
   try {
     parse(contents.text);
   } catch (const std::exception& error) {
-    tell(error.what());
+    tell(ReasonOf(error));
   }
 }
 

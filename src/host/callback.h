@@ -1,6 +1,7 @@
 // Stored calls that are bound to an owner and fall silent when the owner is destroyed.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -42,7 +43,8 @@ class CallbackList {
     std::erase_if(callbacks_, [&](const auto& callback) { return callback.owner() == &owner; });
   }
   void Clear() { callbacks_.clear(); }
-  bool empty() const { return callbacks_.empty(); }
+  // Whether none is left whose owner lives.
+  bool empty() const { return std::ranges::none_of(callbacks_, &Callback<Args...>::operator bool); }
 
   // Calls them oldest first. They may change the list; that shows from the next delivery on.
   void operator()(Args... args) const {

@@ -73,9 +73,11 @@ void Write(const LogLine& line) {
 }
 
 void Notice(LogType type, std::string_view subject, std::string_view what) {
-  const std::string text = Format("{}: {}", subject, what);
+  const std::string text = Printable(Format("{}: {}", subject, what));
   Write({type, text, "", true});
   Log& state = PerRun<Log>();
+  // Told only once somebody hears it.
+  if (state.notice_listeners.empty()) return;
   if (state.noticed_subjects.emplace(subject).second) state.notice_listeners(text);
 }
 

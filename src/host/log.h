@@ -55,9 +55,10 @@ void Error(FormatText<Args...> text, Args&&... args) {
 // For what the player must know of a file: a damaged save, one that cannot be written, a packaged
 // file that cannot be read or that holds a value the game refuses. "<subject>: <what>" is logged as
 // a line of `type`, and it also goes to the notice listeners, which hear it even while the log is
-// switched off, but only the first time in a run that `subject` is named: a fault that recurs at
-// every write is told once. The subject is the file's path, with more words after it where one
-// file has several faults of which each is worth telling.
+// switched off, but only the first time in a run that `subject` is named while one listens: a
+// fault that recurs at every write is told once. The subject is the file's path, with more words
+// after it where one file has several faults of which each is worth telling. Control characters
+// and bytes that are not UTF-8 are shown as escapes, since the text comes from files.
 void Notice(LogType type, std::string_view subject, std::string_view what);
 template <class... Args>
 void Notice(LogType type, std::string_view subject, FormatText<Args...> what, Args&&... args) {

@@ -8,6 +8,18 @@
 #include <ranges>
 #include <utility>
 
+namespace host {
+
+std::string_view ReasonOf(const std::exception& error) {
+  std::string_view reason = error.what();
+  if (const std::size_t end = reason.find("] "); reason.starts_with('[') && end != reason.npos) {
+    reason.remove_prefix(end + 2);
+  }
+  return reason;
+}
+
+}  // namespace host
+
 namespace host::json {
 namespace {
 
@@ -229,12 +241,7 @@ Json Parse(std::string_view text) {
       return true;
     });
   } catch (const Json::exception& error) {
-    // Without the library's "[json.exception.parse_error.101] ", which tells a player nothing.
-    std::string_view reason = error.what();
-    if (const std::size_t end = reason.find("] "); reason.starts_with('[') && end != reason.npos) {
-      reason.remove_prefix(end + 2);
-    }
-    throw RecordError(std::string(reason));
+    throw RecordError(std::string(ReasonOf(error)));
   }
 }
 

@@ -24,6 +24,10 @@ class RecordError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Why the JSON library could not read a text, without its code (such as
+// "[json.exception.parse_error.101] "), which tells a player nothing.
+std::string_view ReasonOf(const std::exception& error);
+
 // The values that a number of a record may take, both ends included.
 template <class T>
 struct Range {

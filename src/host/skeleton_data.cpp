@@ -164,7 +164,10 @@ const SkeletonData* SkeletonData::Load(const SkeletonAsset& asset) {
 
   const auto [entry, is_new] = PerRun<LoadedSkeletons>().by_path.try_emplace(asset.path);
   std::optional<SkeletonData>& data = entry->second;
-  if (is_new) assets::ReadJson(asset.path, [&](std::string_view text) { data = Parse(text); });
+  if (is_new) {
+    assets::ReadJson(
+        asset.path, [&](std::string_view text) { data = Parse(text); }, "not shown");
+  }
   return data ? &*data : nullptr;
 }
 

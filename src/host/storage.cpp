@@ -1,12 +1,10 @@
 #include "host/storage.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -54,18 +52,6 @@ std::vector<std::int64_t> DamagedCopies(const std::filesystem::path& file) {
   return numbers;
 }
 
-// Fails rather than replace a file at `to`.
-std::error_code MoveWithoutReplacing(const std::filesystem::path& from,
-                                     const std::filesystem::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
-  std::error_code error(errno, std::generic_category());
-  // A system or file system that cannot promise it: the name was free a moment ago.
-  if (error == std::errc::invalid_argument || error == std::errc::function_not_supported) {
-    std::filesystem::rename(from, to, error);
-  }
-  return error;
-}
-
 // Removes the oldest copies beyond the bound. Gives the names of those removed, or nothing.
 std::string RemoveOldestCopies(const std::filesystem::path& file) {
   std::string removed;
@@ -86,7 +72,7 @@ bool SetAside(const std::filesystem::path& path, std::string_view damage,
   std::int64_t number = numbers.empty() ? 1 : numbers.back() + 1;
   std::error_code error;
   // Another game on the same directory may take a name first.
-  while ((error = MoveWithoutReplacing(path, DamagedCopy(path, number))) ==
+  while ((error = files::MoveWithoutReplacing(path, DamagedCopy(path, number))) ==
          std::errc::file_exists) {
     ++number;
   }
@@ -118,7 +104,7 @@ std::error_code DirectoryFault(const std::filesystem::path& dir) {
 }
 
 std::error_code Write(const std::filesystem::path& path, std::string_view text) {
-  const files::Contents old = files::Read(path);
+  const files::Contents old = files::Read(path, kMostSaveBytes);
   if (old.error && !old.missing()) return old.error;
   const auto& stuck = PerRun<Stuck>().files;
   if (!old.missing() && stuck.contains(path)) return stuck.at(path);
@@ -131,10 +117,10 @@ std::error_code Write(const std::filesystem::path& path, std::string_view text) 
 
 bool ReadText(std::string_view name, const std::function<Faults(std::string_view)>& parse) {
   const std::filesystem::path path = PathOf(name);
-  const files::Contents file = files::Read(path);
+  const files::Contents file = files::Read(path, kMostSaveBytes);
   if (file.missing()) return false;
   if (file.error) {
-    log::Notice(LogType::Warning, path.string(), "cannot be read ({}); {}", file.error.message(),
+    log::Notice(LogType::Warning, path.string(), "cannot be read ({}); {}", file.Fault(),
                 kNotSavedOver);
     return false;
   }

@@ -1,6 +1,7 @@
 // Records kept in the data directory, one to a file, stored so that nothing is ever lost.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,10 @@
 #include "host/records.h"
 
 namespace host::storage {
+
+// Far above any save that the game writes, even from the largest table that it reads. A larger
+// file is not read, nor saved over.
+constexpr std::uintmax_t kMostSaveBytes = 2'000'000;
 
 // The faults that a file's text holds and that its reader can live with, such as a missing key.
 using Faults = std::vector<std::string>;

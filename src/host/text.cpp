@@ -7,12 +7,75 @@
 #include <memory>
 
 namespace host {
+namespace {
+
+constexpr unsigned char kDelete = 0x7f;
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
+
+// The length of the valid UTF-8 sequence that `text` starts with, or 0. Overlong forms,
+// surrogates and code points beyond U+10FFFF are not valid.
+std::size_t SequenceLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) {
+    return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+  };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  unsigned char lowest = 0x80;  // The bounds of the second byte; the later ones are plain.
+  unsigned char highest = 0xbf;
+  std::size_t length = 0;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    if (lead == 0xe0) lowest = 0xa0;
+    if (lead == 0xed) highest = 0x9f;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    if (lead == 0xf0) lowest = 0x90;
+    if (lead == 0xf4) highest = 0x8f;
+  } else {
+    return 0;
+  }
+  if (byte(1) < lowest || byte(1) > highest) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (!IsContinuation(byte(i))) return 0;
+  }
+  return length;
+}
+
+}  // namespace
 
 std::string TypeName(std::type_index type) {
   const std::unique_ptr<char, decltype(&std::free)> name(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
   return name ? name.get() : type.name();
 }
+
+std::string Printable(std::string_view text) {
+  std::string shown;
+  std::size_t plain = 0;  // Where the text that needs no escape begins.
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t length = SequenceLength(text.substr(i));
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto second = static_cast<unsigned char>(length == 2 ? text[i + 1] : 0);
+    std::string escape;
+    if (length == 0 || lead < ' ' || lead == kDelete) {
+      escape = Format("\\x{:02x}", lead);
+      length = 1;
+    } else if (lead == 0xc2 && second < 0xa0) {  // U+0080 to U+009F, the second set of controls.
+      escape = Format("\\u{:04x}", second);
+    }
+    if (!escape.empty()) {
+      shown.append(text.substr(plain, i - plain)).append(escape);
+      plain = i + length;
+    }
+    i += length;
+  }
+  if (plain == 0) return std::string(text);
+  return shown.append(text.substr(plain));
+}
+
 
 namespace {
 

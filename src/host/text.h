@@ -24,6 +24,11 @@ std::string Format(FormatText<Args...> text, Args&&... args) {
 
 std::string TypeName(std::type_index type);
 
+// The text with each control character and each byte that is not part of valid UTF-8 written as an
+// escape, such as "\x1b", "\x87" or "\u009b". What a file holds cannot then move, colour or
+// retitle a terminal, nor break a line in two. Text without them is given back as it is.
+std::string Printable(std::string_view text);
+
 // A decimal integer with an optional sign and white space around it, and nothing else.
 std::optional<int> ParseInt(std::string_view text);
 // Whether `text` is such an integer, but one beyond an int's bounds.

@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+#include "desktop/terminal.h"
+#include "host/per_run.h"
+
 namespace desktop {
 namespace {
 
@@ -58,6 +61,8 @@ TEST(Mixer, ACrowdedFightNeverCutsOffAnInterfaceSound) {
 
 TEST(Mixer, AMissingDeviceOrClipIsToldOnce) {
   const auto told = [](const char* driver) {
+    const host::RunStorage run;
+    const LogPrinter printer(/*verbose=*/false);
     testing::internal::CaptureStderr();
     Mixer mixer = MixerOn(driver);
     for (int frame = 0; frame < 2; ++frame) {
@@ -66,10 +71,10 @@ TEST(Mixer, AMissingDeviceOrClipIsToldOnce) {
     return testing::internal::GetCapturedStderr();
   };
   EXPECT_EQ(told("none"), "fenghuo: no audio device; playing without sound\n");
-  EXPECT_EQ(told("dummy"),
-            "fenghuo: " FENGHUO_BUILT_ASSETS
-            "/Sound/无.ogg: no such file; not played\n"
-            "fenghuo: " FENGHUO_BUILT_ASSETS "/Sound/空.ogg: no such file; not played\n");
+  EXPECT_EQ(told("dummy"), "fenghuo: " FENGHUO_BUILT_ASSETS
+                           "/Sound/无.ogg: No such file or directory; not played\n"
+                           "fenghuo: " FENGHUO_BUILT_ASSETS
+                           "/Sound/空.ogg: No such file or directory; not played\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "host/storage.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -222,6 +223,40 @@ TEST(Storage, NeverOverwritesWhatItCannotRead) {
   EXPECT_TRUE(std::filesystem::is_symlink(PathOf("row.json")));
   EXPECT_THAT(session.TakeWarnings(),
               ElementsAre(HasSubstr("cannot be read"), HasSubstr("not saved")));
+}
+
+TEST(Storage, LeavesASaveThatIsNoPlainFileOrTooLargeUnreadAndUntouched) {
+  // A valid save of exactly the most bytes that are read, and one of a byte more.
+  const auto padded = [](std::uintmax_t size) {
+    const std::string frame = R"({"name":"","level":1,"share":0,"side":"魏"})";
+    return Format(R"({{"name":"{}","level":1,"share":0,"side":"魏"}})",
+                  std::string(size - frame.size(), 'x'));
+  };
+  Session session;
+  ASSERT_FALSE(files::Replace(PathOf("largest.json"), padded(storage::kMostSaveBytes)));
+  EXPECT_TRUE(storage::Load<Row>("largest.json"));
+
+  ASSERT_FALSE(files::Replace(PathOf("huge.json"), padded(storage::kMostSaveBytes + 1)));
+  ASSERT_EQ(::mkfifo(PathOf("pipe.json").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", PathOf("endless.json"));
+  const std::pair<const char*, const char*> kCases[] = {
+      {"huge.json", "too large: 2.0 MB"},
+      {"pipe.json", "not a regular file"},
+      {"endless.json", "not a regular file"},
+  };
+  for (const auto& [name, fault] : kCases) {
+    const auto status = std::filesystem::symlink_status(PathOf(name));
+    EXPECT_FALSE(storage::Load<Row>(name));
+    storage::Save(name, Row());
+
+    EXPECT_EQ(std::filesystem::symlink_status(PathOf(name)).type(), status.type()) << name;
+    EXPECT_FALSE(std::filesystem::exists(PathOf(std::string(name) + ".bad"))) << name;
+    EXPECT_THAT(session.TakeNotices(),
+                ElementsAre(PathOf(name).string() + ": cannot be read (" + fault +
+                            "); defaults used, and nothing is saved over it"));
+  }
+  EXPECT_EQ(files::Read(PathOf("huge.json")).text, padded(storage::kMostSaveBytes + 1));
+  session.TakeWarnings();
 }
 
 TEST(Storage, TellsOfEachFaultyFileOnceARunEvenWithTheLogSwitchedOff) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <thread>
@@ -17,11 +18,31 @@ using hud::CentreOf;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 
 const auto kOneLine = MatchesRegex("fenghuo: [^\n]+\n");
 
 class Program : public testing::Test {
  protected:
+  // A copy of the game whose files are links to the real ones, which a test may replace.
+  std::filesystem::path CopyOfTheGame() const {
+    const std::filesystem::path copy = data_.path() / "copy";
+    const std::filesystem::path program(FENGHUO_PROGRAM);
+    std::filesystem::create_directories(copy / "bin");
+    std::filesystem::copy_file(program, copy / "bin/fenghuo");
+    const std::filesystem::path assets = program.parent_path().parent_path() / "share/fenghuo";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+      const std::filesystem::path there =
+          copy / "share/fenghuo" / entry.path().lexically_relative(assets);
+      if (entry.is_directory()) {
+        std::filesystem::create_directories(there);
+      } else {
+        std::filesystem::create_symlink(entry.path(), there);
+      }
+    }
+    return copy;
+  }
+
   VirtualDisplay display_;
   TempDir data_;
 };
@@ -101,37 +122,55 @@ TEST_F(Program, WithoutSoundOrAPlaceForSavesItSaysSoOnceAndRuns) {
 }
 
 TEST_F(Program, WithoutVerboseItSaysOnceWhatWentWrongWithEachFile) {
-  // A copy of the game whose title picture is damaged.
-  const std::filesystem::path copy = data_.path() / "copy";
-  const std::filesystem::path program(FENGHUO_PROGRAM);
-  std::filesystem::create_directories(copy / "bin");
-  std::filesystem::copy_file(program, copy / "bin/fenghuo");
-  const std::filesystem::path assets = program.parent_path().parent_path() / "share/fenghuo";
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
-    const std::filesystem::path there =
-        copy / "share/fenghuo" / entry.path().lexically_relative(assets);
-    if (entry.is_directory()) {
-      std::filesystem::create_directories(there);
-    } else {
-      std::filesystem::create_symlink(entry.path(), there);
-    }
-  }
+  const std::filesystem::path copy = CopyOfTheGame();
   const std::filesystem::path title = copy / "share/fenghuo/Art/UI/title.png";
   std::filesystem::remove(title);
   ASSERT_FALSE(host::files::Replace(title, "not a picture"));
+  // With no writer, a pipe would hold the game in its opening.
+  const std::filesystem::path music = copy / "share/fenghuo/Sound/BGM/主界面BGM.ogg";
+  std::filesystem::remove(music);
+  ASSERT_EQ(::mkfifo(music.c_str(), 0600), 0);
 
   const std::filesystem::path saves = data_.path() / "saves";
   std::filesystem::create_directory(saves);
-  ASSERT_FALSE(host::files::Replace(saves / "ArchiveData_Other.json", R"({"MusicVolume_BGM":)"));
+  ASSERT_EQ(::mkfifo((saves / "ArchiveData_Shop.json").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", saves / "ArchiveData_Map.json");
+  // A byte that is not UTF-8, which the parser quotes.
+  ASSERT_FALSE(host::files::Replace(saves / "ArchiveData_Other.json", "{\"MusicVolume_BGM\":\x87"));
   Process game({"env", "SDL_AUDIODRIVER=dummy", copy / "bin/fenghuo", "--data-dir", saves});
 
-  ASSERT_TRUE(Eventually([&] { return game.HasSaid("title.png") || game.HasEnded(); }));
+  ASSERT_TRUE(Eventually([&] { return game.HasSaid("BGM.ogg") || game.HasEnded(); }));
   std::this_thread::sleep_for(std::chrono::seconds(2));  // The menu draws it again and again.
   EXPECT_FALSE(game.HasEnded());
   EXPECT_THAT(game.Output(),
-              MatchesRegex("fenghuo: [^\n]*/saves/ArchiveData_Other.json: damaged \\([^\n]+\\); "
+              MatchesRegex("fenghuo: [^\n]*/saves/ArchiveData_Shop.json: cannot be read \\(not a "
+                           "regular file\\); defaults used, and nothing is saved over it\n"
+                           "fenghuo: [^\n]*/saves/ArchiveData_Map.json: cannot be read \\(not a "
+                           "regular file\\); defaults used, and nothing is saved over it\n"
+                           "fenghuo: [^\n]*/saves/ArchiveData_Other.json: damaged \\([^\n]+ "
+                           "'\"MusicVolume_BGM\":\\\\x87'\\); "
                            "kept as ArchiveData_Other.json.bad, defaults used\n"
-                           "fenghuo: [^\n]*/Art/UI/title.png: [^\n]+; not shown\n"));
+                           "fenghuo: [^\n]*/Art/UI/title.png: [^\n]+; not shown\n"
+                           "fenghuo: [^\n]*/主界面BGM.ogg: not a regular file; not played\n"));
+  EXPECT_EQ(std::filesystem::status(saves / "ArchiveData_Shop.json").type(),
+            std::filesystem::file_type::fifo);
+  EXPECT_TRUE(std::filesystem::is_symlink(saves / "ArchiveData_Map.json"));
+}
+
+TEST_F(Program, ADamagedSkeletonIsToldInOneLine) {
+  const std::filesystem::path copy = CopyOfTheGame();
+  const std::filesystem::path skeleton = copy / "share/fenghuo/Skeletons/unit.json";
+  std::filesystem::remove(skeleton);
+  ASSERT_FALSE(host::files::Replace(skeleton, R"({"unit": 1, "bones": [)"));
+  Process game({"env", "SDL_AUDIODRIVER=dummy", copy / "bin/fenghuo", "--data-dir",
+                data_.path() / "saves", "--scene", "Play"});
+
+  ASSERT_TRUE(Eventually([&] { return game.HasSaid("unit.json") || game.HasEnded(); }));
+  std::this_thread::sleep_for(std::chrono::seconds(2));  // More units come without a figure.
+  EXPECT_FALSE(game.HasEnded());
+  EXPECT_THAT(game.Output(), MatchesRegex("fenghuo: [^\n]*/Skeletons/unit.json: parse error at "
+                                          "line 1, column 23: [^\n]+; not shown\n"));
+  EXPECT_THAT(game.Output(), Not(HasSubstr("json.exception")));
 }
 
 TEST(BadStart, GivesOneLineAndFails) {

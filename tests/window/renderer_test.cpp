@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <png.h>
 
+#include "desktop/terminal.h"
 #include "host/files.h"
+#include "host/per_run.h"
 #include "window/virtual_display.h"
 
 namespace desktop {
@@ -71,6 +73,9 @@ class Drawing : public testing::Test {
   }
 
   VirtualDisplay display_;
+  // Faults of files are told as the engine's notices, which the printer shows.
+  host::RunStorage run_;
+  LogPrinter printer_{/*verbose=*/false};
   TempDir assets_;
   Window window_{kWindow, false};
   Pictures pictures_{AssetsWithFonts()};
@@ -146,7 +151,7 @@ TEST_F(Drawing, WithOneFontMissingTheOtherWritesEveryLetterInItsPlace) {
   Pictures pictures(bold_only.path());
   Renderer renderer(window_, pictures);
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
-              testing::EndsWith("/text.ttf: no such file\n"));
+              testing::EndsWith("/text.ttf: No such file or directory\n"));
 
   for (const bool bold : {false, true}) {
     renderer.Draw({{host::TextDraw{"国", host::kScreen, {.size = 100, .bold = bold}}}});
@@ -166,7 +171,7 @@ TEST_F(Drawing, AFaultyPictureIsReportedOnceAndTheRestIsDrawn) {
   }
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
               testing::MatchesRegex("[^\n]*/torn.png: [^\n]+; not shown\n"
-                                    "[^\n]*/gone.png: no such file; not shown\n"));
+                                    "[^\n]*/gone.png: No such file or directory; not shown\n"));
   EXPECT_THAT(BrightArea(), testing::FieldsAre(0, kBar, 1, 1));
 }
 

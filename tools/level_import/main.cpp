@@ -10,9 +10,11 @@
 namespace {
 
 constexpr std::string_view kTablePath = "Assets/Data/SOData/SOData_Level.json";
+constexpr std::uintmax_t kMostCsvBytes = 1'000'000;  // A thousand times the sixteen levels.
 
+// The reason may quote the file, so what could move or colour the terminal is escaped.
 int Fail(const std::filesystem::path& file, std::string_view reason) {
-  std::cerr << file.string() << ": " << reason << '\n';
+  std::cerr << host::Printable(host::Format("{}: {}", file.string(), reason)) << '\n';
   return 1;
 }
 
@@ -32,8 +34,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path source = project / table.CSVFilePath();
   const std::filesystem::path target = project / kTablePath;
 
-  const host::files::Contents csv = host::files::Read(source);
-  if (csv.error) return Fail(source, csv.error.message());
+  const host::files::Contents csv = host::files::Read(source, kMostCsvBytes);
+  if (csv.error) return Fail(source, csv.Fault());
   table.AssignCSVFile(csv.text);
   try {
     table.UpdateData();

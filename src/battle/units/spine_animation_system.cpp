@@ -1,5 +1,6 @@
 #include "battle/units/spine_animation_system.h"
 
+#include "host/assets.h"
 #include "host/log.h"
 #include "host/object.h"
 
@@ -26,7 +27,12 @@ void SpineAnimationSystem::Start() {
   if (const host::SkeletonData* data = host::SkeletonData::Load(SpineSkeletonData)) {
     BindSkeletons(*data);
   } else {
-    host::log::Error("从{}加载骨骼数据资源失败", SKELETON_DATA_NAME);
+    // Told as a notice of the skeleton's file, so that the fault of the file, told as it was read,
+    // is all that the player hears of it.
+    const std::string subject =
+        SpineSkeletonData ? host::assets::JsonFile(SpineSkeletonData.path).string() : object().name;
+    host::log::Notice(host::LogType::Error, subject, "从{}加载骨骼数据资源失败",
+                      SKELETON_DATA_NAME);
   }
   InitializeAnimationData();
   ListenTo(*MainSkeleton);

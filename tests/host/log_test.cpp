@@ -1,0 +1,54 @@
+#include "host/log.h"
+
+#include <gmock/gmock.h>
+
+#include "host/per_run.h"
+
+namespace {
+
+using namespace host;
+using testing::ElementsAre;
+
+TEST(Printable, EscapesControlsAndWhatIsNotUtf8) {
+  const std::pair<std::string, std::string> kCases[] = {
+      {"关羽 ~ \\x1b", "关羽 ~ \\x1b"},  // Nothing to escape, a backslash included.
+      {"\x1b]0;title\x07\x1b[2J", "\\x1b]0;title\\x07\\x1b[2J"},
+      {"a\nb\tc\x7f", "a\\x0ab\\x09c\\x7f"},
+      {"\x1f\x20", "\\x1f "},
+      {"\x87 and \xff", "\\x87 and \\xff"},
+      {"\xc2\x80 \xc2\x9f \xc2\xa0", "\\u0080 \\u009f \xc2\xa0"},     // The second set of controls.
+      {"\xc0\xaf \xc1\xbf", "\\xc0\\xaf \\xc1\\xbf"},                 // Overlong.
+      {"\xe0\x9f\xbf \xe0\xa0\x80", "\\xe0\\x9f\\xbf \xe0\xa0\x80"},  // Overlong, and the least.
+      {"\xed\xa0\x80 \xed\x9f\xbf", "\\xed\\xa0\\x80 \xed\x9f\xbf"},  // A surrogate, and below.
+      {"\xf4\x90\x80\x80 \xf4\x8f\xbf\xbf", "\\xf4\\x90\\x80\\x80 \xf4\x8f\xbf\xbf"},
+      {"\xf0\x8f\xbf\xbf \xf0\x90\x80\x80", "\\xf0\\x8f\\xbf\\xbf \xf0\x90\x80\x80"},
+      {"关\xe7\xbe", "关\\xe7\\xbe"},  // Cut short.
+      {std::string("a\0b", 3), "a\\x00b"},
+  };
+  for (const auto& [text, shown] : kCases) {
+    EXPECT_EQ(Printable(text), shown);
+    EXPECT_EQ(Printable(shown), shown);
+  }
+}
+
+struct Listener : Referent {
+  Listener() {
+    log::SubscribeNotices(*this, [this](std::string_view text) { heard.emplace_back(text); });
+  }
+  std::vector<std::string> heard;
+};
+
+TEST(Notices, AreToldOnceARunFromTheFirstThatIsHeardAndEscaped) {
+  const RunStorage run;
+  log::Notice(LogType::Warning, "a.json", "damaged");
+  { const Listener gone; }
+  log::Notice(LogType::Warning, "a.json", "damaged");
+
+  const Listener listener;
+  log::Notice(LogType::Warning, "a.json", "damaged at \x1b[2J");
+  log::Notice(LogType::Warning, "a.json", "damaged");
+  log::Notice(LogType::Warning, "b.json", "\x87");
+  EXPECT_THAT(listener.heard, ElementsAre("a.json: damaged at \\x1b[2J", "b.json: \\x87"));
+}
+
+}  // namespace
