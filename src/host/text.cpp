@@ -76,7 +76,6 @@ std::string Printable(std::string_view text) {
   return shown.append(text.substr(plain));
 }
 
-
 namespace {
 
 // The conversion of ParseInt, with the library's reason when it fails.
