@@ -54,6 +54,8 @@ struct Unique {
   std::string_view name;
   Value Row::*member;
 };
+template <class Row, class Value>
+Unique(std::string_view, Value Row::*) -> Unique<Row, Value>;
 
 // A record names its fields once, in order, for reading and writing alike:
 //
