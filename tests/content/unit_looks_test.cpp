@@ -330,8 +330,7 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
         {"西凉_长枪兵", {6, 5}, true},
         {"西凉_弓兵", {5, 3}, true}},
        true},
-      {"the bench",
-       {{"吕布", {-2, 7}}, {"司马懿", {-2, 6}}, {"甄洛", {-2, 5}}, {"关羽", {-2, 4}}}},
+      {"the bench", {{"吕布", {-2, 7}}, {"司马懿", {-2, 6}}, {"甄洛", {-2, 5}}, {"关羽", {-2, 4}}}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);

@@ -154,8 +154,8 @@ void Overhead::Style(host::Look& look) const {
   // boss's head reaches the faces of those a cell behind him, so his lie across his chest.
   constexpr float kClearance = 7;
   constexpr float kBossChest = 0.35f;
-  const float crown = figure_.Crown() * std::abs(figure_.object().local_scale.y) * kCellWidth *
-                      DrawnScale(unit_);
+  const float crown =
+      figure_.Crown() * std::abs(figure_.object().local_scale.y) * kCellWidth * DrawnScale(unit_);
   // A squad's rearmost soldier stands higher than its first, by this share of the first's crown.
   constexpr float kRearmostSoldier = 0.18f;
   const bool squad = unit_.Modle && unit_.Modle->At("SkeletonAnimation_1").active_self();

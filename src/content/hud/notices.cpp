@@ -33,7 +33,8 @@ UIAnimation_Move& Warning(Object& main_play, const char* name, const char* text,
 
 void AddHints(Object& ready_panel) {
   Ribbon(ready_panel, "Bench", Box::Around({66, kRibbonsMiddle}, {92, kRibbonHeight}), "备战席");
-  Ribbon(ready_panel, "Hint", Box::Around({kBoardCentreX, kRibbonsMiddle}, {520, kRibbonHeight}), "")
+  Ribbon(ready_panel, "Hint", Box::Around({kBoardCentreX, kRibbonsMiddle}, {520, kRibbonHeight}),
+         "")
       .Add<PreparationHint>();
 }
 
