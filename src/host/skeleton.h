@@ -25,6 +25,10 @@ class Skeleton : public Visual {
   float UnitSize() const { return data_ ? data_->unit * (skin_ ? skin_->scale : 1) : 0; }
   void SetSkin(std::string_view name);  // An unknown name logs an error.
 
+  // How far the top of the head and its cap stands over the origin in the setup pose, in world
+  // units before the object's own scale.
+  float Crown() const { return skin_ ? -skin_->crown * UnitSize() : 0; }
+
   std::string_view animation() const { return animation_ ? animation_->name : std::string_view(); }
 
   // Starts afresh, unless just this is already playing. An unknown name changes nothing.

@@ -85,7 +85,7 @@ SkeletonData::Skin ParseSkin(const std::string& name, const Json& file, const Sk
   const std::string folder = file.at("skinFolder");
   const Box box = ParseBox(skin.contains("box") ? skin["box"] : file.at("skinBox"));
 
-  SkeletonData::Skin parsed{name, skin.value("scale", 1.f), {}};
+  SkeletonData::Skin parsed{name, skin.value("scale", 1.f), skin.value("crown", box.y), {}};
   for (const SkeletonData::Slot& slot : data.slots) parsed.attachments.push_back(slot.attachment);
   for (const Json& part : skin.at("parts")) {
     const std::string slot = part;

@@ -222,11 +222,11 @@ TEST_F(UnitLooks, DrawTheFiguresAtTheBoardsScaleWithTheirBarsJustOverTheirHeads)
     bool boss = false;
   };
   // Bosses are drawn larger, and a squad's soldiers smaller.
-  const Case cases[] = {{"关羽", 0.95f, 1.1f},
-                        {"诸葛亮", 0.95f, 1.15f},
-                        {"典韦", 0.95f, 1.1f},
-                        {"弓兵", 0.6f, 0.75f},
-                        {"BOSS董卓", 1.3f, 1.5f, true}};
+  const Case cases[] = {{"关羽", 1.08f, 1.16f},
+                        {"诸葛亮", 1.15f, 1.23f},
+                        {"典韦", 1.1f, 1.18f},
+                        {"弓兵", 0.7f, 0.8f},
+                        {"BOSS董卓", 1.55f, 1.65f, true}};
   for (const Case& each : cases) {
     SCOPED_TRACE(each.card);
     const Cell cell{each.boss ? 5.f : 2.f, 3};
@@ -239,14 +239,17 @@ TEST_F(UnitLooks, DrawTheFiguresAtTheBoardsScaleWithTheirBarsJustOverTheirHeads)
     EXPECT_GE(cells, each.lowest);
     EXPECT_LE(cells, each.highest);
     const Box bar = seen.badges.at(0).box;
+    const Box badge = seen.badges.at(1).box;
     if (each.boss) {
-      // Across the cap, and clear of the face.
-      EXPECT_GT(bar.y, seen.crown.y);
-      EXPECT_LT(Bottom(seen.badges.at(1).box), seen.faces.at(0).y);
+      // Across his chest, under his face.
+      EXPECT_GT(badge.y, seen.faces.at(0).y + seen.faces.at(0).height);
+      EXPECT_LT(Bottom(badge), feet - 20);
+      EXPECT_GE(bar.x, seen.body.x);
+      EXPECT_LE(Right(bar), Right(seen.body));
     } else {
-      // Clear of the head, and not far above it.
-      EXPECT_LE(Bottom(bar), seen.crown.y);
-      EXPECT_GE(Bottom(bar), seen.crown.y - 20);
+      // Clear of the head and its cap, a few pixels over it.
+      EXPECT_LE(Bottom(bar), seen.crown.y - 2);
+      EXPECT_GE(Bottom(bar), seen.crown.y - 6);
     }
     host::Destroy(unit.object());
     game.Step();
@@ -301,7 +304,7 @@ TEST_F(UnitLooks, KeepEverythingOfAUnitOnTheFieldOffTheBoardsSidesAndFoot) {
 }
 
 // Each bar and badge crosses no other figure's face, and lies nearer the crown of its own head
-// than that of any other.
+// than that of any other; a boss's lie on him.
 TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
   struct Standing {
     const char* card;
@@ -320,6 +323,14 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
       {"a boss among heroes",
        {{"BOSS董卓", {3, 4}, true}, {"关羽", {3, 5}}, {"张飞", {3, 3}}, {"吕布", {2, 4}}},
        true},
+      {"a boss among his squads",
+       {{"BOSS董卓", {5, 4}, true},
+        {"西凉_弓兵", {5, 5}, true},
+        {"西凉_盾兵", {4, 5}, true},
+        {"西凉_长枪兵", {6, 5}, true},
+        {"西凉_弓兵", {5, 3}, true}},
+       true},
+      {"the bench", {{"吕布", {-2, 7}}, {"司马懿", {-2, 6}}, {"甄洛", {-2, 5}}, {"关羽", {-2, 4}}}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
@@ -343,16 +354,23 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
     for (std::size_t i = 0; i < seen.size(); ++i) {
       SCOPED_TRACE(each.units[i].card);
       ASSERT_FALSE(seen[i].badges.empty());
+      // A boss's lie on his own body, which is plain enough.
+      const bool boss = std::string_view(each.units[i].card).starts_with("BOSS");
       for (const Item& each_badge : seen[i].badges) {
         const Box& badge = each_badge.box;
         const Vec2 foot(badge.x + badge.width / 2, Bottom(badge));
         const float own = glm::distance(foot, seen[i].crown);
+        if (boss) {
+          EXPECT_TRUE(Overlap(Box::Around(badge.centre(), {1, 1}), seen[i].body));
+        }
         for (std::size_t j = 0; j < seen.size(); ++j) {
           if (j == i) continue;
           for (const Box& face : seen[j].faces) {
             EXPECT_FALSE(Overlap(badge, face)) << "on the face of " << each.units[j].card;
           }
-          EXPECT_LT(own, glm::distance(foot, seen[j].crown)) << "nearer " << each.units[j].card;
+          if (!boss) {
+            EXPECT_LT(own, glm::distance(foot, seen[j].crown)) << "nearer " << each.units[j].card;
+          }
         }
       }
     }

@@ -84,6 +84,9 @@ bool IsBoss(const CharacterData& unit) {
 // it.
 constexpr float kBossSetBack = 80;
 
+// The level badge reaches this far over the middle of the bar, and keeps this far off the ribbons.
+constexpr float kUnderTheRibbons = kRibbonsMiddle + kRibbonHeight / 2 + 9 + 3;
+
 // What stands on the field may rise over the board's upper frame, as a figure in front of it would,
 // but not over the others.
 constexpr host::Box kFieldAndAbove{kFieldOnScreen.x, 0, kFieldOnScreen.width,
@@ -92,6 +95,10 @@ constexpr host::Box kFieldAndAbove{kFieldOnScreen.x, 0, kFieldOnScreen.width,
 }  // namespace
 
 bool IsHeld(const CharacterData& unit) { return unit.Controller && unit.Controller->IsMouseDrag; }
+
+float DrawnScale(const CharacterData& unit) {
+  return !IsHeld(unit) && IsOnBench(unit.object()) ? kBenchScale : kDrawnScale;
+}
 
 constexpr float kFlashSeconds = 0.12f;
 
@@ -103,7 +110,8 @@ void FigureLook::LateUpdate() {
 
 void FigureLook::Style(host::Look& look) const {
   constexpr float kFlashLight = 0.35f;
-  look.Scale(kDrawnScale);
+  const float scale = DrawnScale(unit_);
+  look.Scale(scale);
   look.flash = std::max(look.flash, kFlashLight * std::max(0.f, flash_seconds_ / kFlashSeconds));
   // One tint at most: several would make mud.
   const StatusLook* status =
@@ -111,7 +119,7 @@ void FigureLook::Style(host::Look& look) const {
   if (status != std::end(kStatusLooks)) look.tint = look.tint * status->tint;
   // It is the machine, and not its crewman, that belongs in the middle of the cell.
   if (HasMachine(unit_.WorkingName())) {
-    look.nudge.x -= kCrewOffset * kDrawnScale * object().local_scale.x;
+    look.nudge.x -= kCrewOffset * scale * object().local_scale.x;
   }
 }
 
@@ -142,15 +150,22 @@ void StatusIcons::Draw(host::Painter& painter) const {
 }
 
 void Overhead::Style(host::Look& look) const {
-  // Above the tallest cap of the drawings, in their own units. The sheet stands at the feet. A
-  // boss's crown reaches the faces of the heroes a cell behind him, so his lie across his cap,
-  // under their chins.
-  constexpr float kCrown = 150;
-  constexpr float kBossCap = 113;
+  // Just over the head and its cap, as drawn in the figure's skin. The sheet stands at the feet. A
+  // boss's head reaches the faces of those a cell behind him, so his lie across his chest.
   constexpr float kClearance = 7;
-  look.nudge.y -= (IsBoss(unit_) ? kBossCap : kCrown) * figure_.UnitSize() *
-                      std::abs(figure_.object().local_scale.y) * kCellWidth * kDrawnScale +
-                  kClearance;
+  constexpr float kBossChest = 0.35f;
+  const float crown =
+      figure_.Crown() * std::abs(figure_.object().local_scale.y) * kCellWidth * DrawnScale(unit_);
+  // A squad's rearmost soldier stands higher than its first, by this share of the first's crown.
+  constexpr float kRearmostSoldier = 0.18f;
+  const bool squad = unit_.Modle && unit_.Modle->At("SkeletonAnimation_1").active_self();
+  const float over_the_feet = IsBoss(unit_) ? crown * kBossChest
+                              : squad       ? crown * (1 + kRearmostSoldier) + kClearance
+                                            : crown + kClearance;
+  float overhead = look.transform[2].y + look.nudge.y - over_the_feet;
+  // While the army is prepared, the hints' ribbons above the board keep the screen's top.
+  if (!IsFighting()) overhead = std::max(overhead, kUnderTheRibbons);
+  look.nudge.y = overhead - look.transform[2].y;
 
   // A unit pushed against a side keeps them whole. The badge reaches this far to the left of the
   // middle, the bar this far to the right.

@@ -12,10 +12,16 @@ inline constexpr float kCrewOffset = 18;
 
 // The figures are drawn at this share of their skeletons' size, so that a hero a cell in front of
 // another covers no more than its feet.
-inline constexpr float kDrawnScale = 0.82f;
+inline constexpr float kDrawnScale = 0.9f;
+
+// On the bench they are drawn smaller, so that each stands with its badges in its own slot.
+inline constexpr float kBenchScale = 0.62f;
 
 // Whether the pointer carries the unit.
 bool IsHeld(const CharacterData& unit);
+
+// The share of its skeletons' size at which a unit's figures are drawn where it is.
+float DrawnScale(const CharacterData& unit);
 
 // Draws the figures at their size, tints them by status, and lights them up for a moment when they
 // are hurt. The light is their own colours made brighter, so a hurt hero is still known by them.

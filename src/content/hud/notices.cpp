@@ -1,3 +1,4 @@
+#include "content/battle/stage.h"
 #include "content/hud/pieces.h"
 #include "content/ui_kit.h"
 #include "ui/hud/preparation_hint.h"
@@ -31,9 +32,9 @@ UIAnimation_Move& Warning(Object& main_play, const char* name, const char* text,
 }  // namespace
 
 void AddHints(Object& ready_panel) {
-  constexpr float kMiddle = 93;
-  Ribbon(ready_panel, "Bench", Box::Around({66, kMiddle}, {92, 32}), "备战席");
-  Ribbon(ready_panel, "Hint", Box::Around({kBoardCentreX, kMiddle}, {520, 32}), "")
+  Ribbon(ready_panel, "Bench", Box::Around({66, kRibbonsMiddle}, {92, kRibbonHeight}), "备战席");
+  Ribbon(ready_panel, "Hint", Box::Around({kBoardCentreX, kRibbonsMiddle}, {520, kRibbonHeight}),
+         "")
       .Add<PreparationHint>();
 }
 
