@@ -315,6 +315,8 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
     const char* name;
     std::vector<Standing> units;
     bool fight = false;
+    // Heroes just behind a boss are drawn over him, his squads never.
+    bool boss_face_shows = false;
   };
   const Case cases[] = {
       {"the back rows", {{"关羽", {3, 7}}, {"张飞", {3, 6}}, {"赵云", {2, 7}}, {"刘备", {2, 6}}}},
@@ -329,6 +331,7 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
         {"西凉_盾兵", {4, 5}, true},
         {"西凉_长枪兵", {6, 5}, true},
         {"西凉_弓兵", {5, 3}, true}},
+       true,
        true},
       {"the bench", {{"吕布", {-2, 7}}, {"司马懿", {-2, 6}}, {"甄洛", {-2, 5}}, {"关羽", {-2, 4}}}},
   };
@@ -377,6 +380,11 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
     // And nothing is drawn over a boss's bar.
     if (each.fight) {
       EXPECT_FALSE(IsCovered(seen[0], seen[0].badges.at(0)));
+    }
+    for (const Item& part : seen[0].own) {
+      if (each.boss_face_shows && part.sprite.ends_with("/eyes")) {
+        EXPECT_FALSE(IsCovered(seen[0], part)) << "his face";
+      }
     }
     for (CharacterData* unit : units) host::Destroy(unit->object());
     game.ClearField();

@@ -216,16 +216,36 @@ float InTheCrowd::WantedAside() const {
   return std::clamp(wanted, -kMostAside, kMostAside);
 }
 
+bool InTheCrowd::StandsJustBehindABoss() const {
+  // A boss's figure is this wide, and his set-back this deep, in cells.
+  constexpr float kBossReach = 0.9f;
+  constexpr float kSetBackCells = 1.2f;
+  if (!IsFighting() || !unit_.IsEnemy || unit_.IsDie) return false;
+  const auto registry = AttackPointUnifiedManager::Instance();
+  if (!registry) return false;
+
+  const host::Vec3 here = unit_.position();
+  return std::ranges::any_of(registry->UnitsOf(true), [&](CharacterData* other) {
+    const host::Vec3 there = other->position();
+    const float behind = here.z - there.z;
+    // The name is tested last, as it costs the most.
+    return other != &unit_ && !other->IsDie && behind > 0 && behind < kSetBackCells &&
+           std::abs(here.x - there.x) < kBossReach && IsBoss(*other);
+  });
+}
+
 void InTheCrowd::LateUpdate() {
   // Slow enough to be seen as a step and not as a jump.
   constexpr float kUnitsPerSecond = 90;
   const float step = kUnitsPerSecond * host::time::Delta();
   aside_ += std::clamp(WantedAside() - aside_, -step, step);
+  // A squad just behind a boss is set back with him, or it would be drawn over his face.
+  set_back_ = IsBoss(unit_) || StandsJustBehindABoss() ? kBossSetBack : 0;
 }
 
 void InTheCrowd::Style(host::Look& look) const {
   look.nudge.x += aside_;
-  if (IsBoss(unit_)) look.depth -= kBossSetBack;
+  look.depth -= set_back_;
 }
 
 void InsideTheField::Style(host::Look& look) const {

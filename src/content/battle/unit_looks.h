@@ -91,8 +91,8 @@ class Overhead final : public host::Visual {
 };
 
 // How a unit is drawn among others in a fight, so that every hero's face shows: a hero a little
-// aside from another hero or a boss who stands nearly on the same spot, and a boss behind the
-// heroes about it. Where the unit stands does not change.
+// aside from another hero or a boss who stands nearly on the same spot, and a boss, with the
+// squads just behind him, behind the heroes about it. Where the unit stands does not change.
 class InTheCrowd final : public host::Visual {
  public:
   explicit InTheCrowd(CharacterData& unit) : unit_(unit) {}
@@ -102,9 +102,11 @@ class InTheCrowd final : public host::Visual {
 
  private:
   float WantedAside() const;
+  bool StandsJustBehindABoss() const;
 
   CharacterData& unit_;
   float aside_ = 0;
+  float set_back_ = 0;
 };
 
 // Keeps all of what stands on the field off the sides and the foot of the board's wooden frame,
