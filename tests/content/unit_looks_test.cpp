@@ -421,6 +421,7 @@ TEST_F(UnitLooks, DrawAHeldHeroWholeOverEverythingWhereverThePointerTakesIt) {
     EXPECT_FALSE(IsCovered(seen, {lowest.sprite, lowest.transform, seen.body}));
     ASSERT_FALSE(seen.badges.empty());
     EXPECT_FALSE(IsCovered(seen, seen.badges[0]));
+    EXPECT_LE(Bottom(seen.badges[0].box), seen.crown.y) << "the bar over his head";
   }
   game.Release();
 }

@@ -163,8 +163,9 @@ void Overhead::Style(host::Look& look) const {
                               : squad       ? crown * (1 + kRearmostSoldier) + kClearance
                                             : crown + kClearance;
   float overhead = look.transform[2].y + look.nudge.y - over_the_feet;
-  // While the army is prepared, the hints' ribbons above the board keep the screen's top.
-  if (!IsFighting()) overhead = std::max(overhead, kUnderTheRibbons);
+  // While the army is prepared, the hints' ribbons above the board keep the screen's top; a unit
+  // in the hand is drawn over them.
+  if (!IsFighting() && !IsHeld(unit_)) overhead = std::max(overhead, kUnderTheRibbons);
   look.nudge.y = overhead - look.transform[2].y;
 
   // A unit pushed against a side keeps them whole. The badge reaches this far to the left of the
