@@ -10,6 +10,7 @@
 #include "battle/name_rule.h"
 #include "battle/rules.h"
 #include "battle/states/character_controller.h"
+#include "battle/units/character_spine.h"
 #include "content/battle/stage.h"
 #include "host/particles.h"
 #include "host/pointer.h"
@@ -158,7 +159,7 @@ void Overhead::Style(host::Look& look) const {
       figure_.Crown() * std::abs(figure_.object().local_scale.y) * kCellWidth * DrawnScale(unit_);
   // A squad's rearmost soldier stands higher than its first, by this share of the first's crown.
   constexpr float kRearmostSoldier = 0.18f;
-  const bool squad = unit_.Modle && unit_.Modle->At("SkeletonAnimation_1").active_self();
+  const bool squad = unit_.Modle && unit_.object().At(kSquadSkeletonPaths[0]).active_self();
   const float over_the_feet = IsBoss(unit_) ? crown * kBossChest
                               : squad       ? crown * (1 + kRearmostSoldier) + kClearance
                                             : crown + kClearance;
