@@ -109,28 +109,18 @@ class Fields {
   template <class Number>
   void operator()(std::string_view key, std::vector<Number>& list, Range<Number> range) {
     if (!EnterField(key)) return;
-    const std::size_t size = BeginList(list.size());
-    if (reading()) list.assign(size, Number());
-    for (std::size_t i = 0; i < size; ++i) {
-      EnterElement(i);
-      Visit(list[i], range);
-      Leave();
-    }
+    EachOf(list, [&](std::size_t i) { Visit(list[i], range); });
     Leave();
   }
 
   template <class Row, class... Values>
   void Rows(std::string_view key, std::vector<Row>& rows, Unique<Row, Values>... keys) {
     if (!EnterField(key)) return;
-    const std::size_t size = BeginList(rows.size());
-    if (reading()) rows.assign(size, Row());
-    if (size == 0) Tell({}, Finding::Kind::NoRows, "no rows");
-    for (std::size_t i = 0; i < size; ++i) {
-      EnterElement(i);
+    EachOf(rows, [&](std::size_t i) {
       Visit(rows[i]);
       if (reading()) (TellIfTaken(key, std::span<const Row>(rows).first(i + 1), keys), ...);
-      Leave();
-    }
+    });
+    if (rows.empty()) Tell({}, Finding::Kind::NoRows, "no rows");
     Leave();
   }
 
@@ -165,13 +155,7 @@ class Fields {
 
   template <class T>
   void Visit(std::vector<T>& list) {
-    const std::size_t size = BeginList(list.size());
-    if (reading()) list.assign(size, T());
-    for (std::size_t i = 0; i < size; ++i) {
-      EnterElement(i);
-      Visit(list[i]);
-      Leave();
-    }
+    EachOf(list, [&](std::size_t i) { Visit(list[i]); });
   }
 
   template <class Record>
@@ -182,6 +166,18 @@ class Fields {
   }
 
  private:
+  // Visits each element of a list, which a reader makes as long as the text's first.
+  template <class T, class Element>
+  void EachOf(std::vector<T>& list, const Element& element) {
+    const std::size_t size = BeginList(list.size());
+    if (reading()) list.assign(size, T());
+    for (std::size_t i = 0; i < size; ++i) {
+      EnterElement(i);
+      element(i);
+      Leave();
+    }
+  }
+
   // Tells of the last row when an earlier one has the same value of the key.
   template <class Row, class Value>
   void TellIfTaken(std::string_view list, std::span<const Row> rows, Unique<Row, Value> key) {
