@@ -172,6 +172,7 @@ void SOData_Level::ImportDataFromCSV() {
   if (lines.size() == 1) throw host::RecordError("line 2: there is no level after the header");
 
   Level_Data_List.clear();
-  for (std::size_t i = 1; i < lines.size(); ++i)
+  for (std::size_t i = 1; i < lines.size(); ++i) {
     Level_Data_List.push_back(ParseLevel(lines[i], i + 1));
+  }
 }

@@ -32,19 +32,16 @@ void WriteText(std::string_view name, std::string_view text);
 bool Exists(std::string_view name);
 void Delete(std::string_view name);
 
-// None when the file is missing, unreadable or damaged beyond use. Numbers are held to their
-// ranges, and missing keys keep their `defaults`; a file that needed either is kept as a damaged
-// copy, and what it holds is saved in its place.
-template <class Record>
-std::optional<Record> Load(std::string_view name, const Record& defaults = {});
-
 template <class Record>
 void Save(std::string_view name, const Record& record) {
   WriteText(name, json::Write(record));
 }
 
+// None when the file is missing, unreadable or damaged beyond use. Numbers are held to their
+// ranges, and missing keys keep their `defaults`; a file that needed either is kept as a damaged
+// copy, and what it holds is saved in its place.
 template <class Record>
-std::optional<Record> Load(std::string_view name, const Record& defaults) {
+std::optional<Record> Load(std::string_view name, const Record& defaults = {}) {
   std::optional<Record> record;
   const bool repaired = ReadText(name, [&](std::string_view text) {
     Record read = defaults;
