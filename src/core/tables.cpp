@@ -135,7 +135,8 @@ std::unique_ptr<SOData> ReadPackagedTable(std::string_view path, std::unique_ptr
     // A table without rows is as the game knows how to take it, and worth a warning only.
     const host::LogType type =
         finding.kind == host::Finding::Kind::NoRows ? host::LogType::Warning : host::LogType::Error;
-    host::log::Notice(type, host::Format("{}: {}{}", file, row, finding.field), finding.what);
+    host::log::Notice(type, host::log::FileFault::Findings,
+                      host::Format("{}: {}{}", file, row, finding.field), finding.what);
   }
   return whole;
 }

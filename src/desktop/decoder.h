@@ -57,7 +57,8 @@ class Decoder {
       const auto job = jobs_.find(file);
       return job != jobs_.end() ? job->second.get() : decode_(file);
     } catch (const std::exception& error) {
-      host::log::Notice(host::LogType::Error, file.string(), "{}; {}", error.what(), outcome_);
+      host::log::Notice(host::LogType::Error, host::log::FileFault::Unreadable, file.string(),
+                        "{}; {}", error.what(), outcome_);
       return nullptr;
     }
   }

@@ -115,13 +115,15 @@ void Font::ForgetIfCrowded() {
 Font::Face Font::Open(const std::filesystem::path& file) const {
   host::files::Opened opened = host::files::Open(file, host::files::kMostBytes);
   if (!opened.stream) {
-    host::log::Notice(host::LogType::Error, file.string(), opened.Fault());
+    host::log::Notice(host::LogType::Error, host::log::FileFault::Unreadable, file.string(),
+                      opened.Fault());
     return Face(nullptr);
   }
   FT_Face face = nullptr;
   const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = FontFile::Open(std::move(opened))};
   if (FT_Open_Face(library_.get(), &source, 0, &face) != 0) {
-    host::log::Notice(host::LogType::Error, file.string(), "not a font");
+    host::log::Notice(host::LogType::Error, host::log::FileFault::Unreadable, file.string(),
+                      "not a font");
   }
   return Face(face);
 }

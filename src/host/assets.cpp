@@ -21,9 +21,10 @@ void ReadJson(std::string_view path, const std::function<void(std::string_view)>
   const std::filesystem::path file = JsonFile(path);
   const auto tell = [&](std::string_view fault) {
     if (outcome.empty()) {
-      log::Notice(LogType::Error, file.string(), fault);
+      log::Notice(LogType::Error, log::FileFault::Unreadable, file.string(), fault);
     } else {
-      log::Notice(LogType::Error, file.string(), "{}; {}", fault, outcome);
+      log::Notice(LogType::Error, log::FileFault::Unreadable, file.string(), "{}; {}", fault,
+                  outcome);
     }
   };
   const files::Contents contents = files::Read(file, kMostJsonBytes);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/callback.h"
@@ -28,7 +29,7 @@ struct Log {
   bool delivering = false;
   std::vector<Subscription> subscriptions;
   CallbackList<std::string_view> notice_listeners;
-  std::set<std::string, std::less<>> noticed_subjects;
+  std::set<std::pair<FileFault, std::string>> told;
 };
 
 }  // namespace
@@ -72,13 +73,13 @@ void Write(const LogLine& line) {
   state.delivering = false;
 }
 
-void Notice(LogType type, std::string_view subject, std::string_view what) {
-  const std::string text = Printable(Format("{}: {}", subject, what));
+void Notice(LogType type, FileFault fault, std::string_view file, std::string_view what) {
+  const std::string text = Printable(Format("{}: {}", file, what));
   Write({type, text, "", true});
   Log& state = PerRun<Log>();
   // Told only once somebody hears it.
   if (state.notice_listeners.empty()) return;
-  if (state.noticed_subjects.emplace(subject).second) state.notice_listeners(text);
+  if (state.told.emplace(fault, file).second) state.notice_listeners(text);
 }
 
 }  // namespace log

@@ -52,17 +52,23 @@ void Error(FormatText<Args...> text, Args&&... args) {
   Write(LogType::Error, text, std::forward<Args>(args)...);
 }
 
+// The kinds of fault that the player is told of apart: a file that cannot be read or is refused
+// unread, a save that is damaged, a save that cannot be written, and a file read with values that
+// the game corrects or passes by.
+enum class FileFault { Unreadable, Damaged, Unwritable, Findings };
+
 // For what the player must know of a file: a damaged save, one that cannot be written, a packaged
-// file that cannot be read or that holds a value the game refuses. "<subject>: <what>" is logged as
-// a line of `type`, and it also goes to the notice listeners, which hear it even while the log is
-// switched off, but only the first time in a run that `subject` is named while one listens: a
-// fault that recurs at every write is told once. The subject is the file's path, with more words
-// after it where one file has several faults of which each is worth telling. Control characters
-// and bytes that are not UTF-8 are shown as escapes, since the text comes from files.
-void Notice(LogType type, std::string_view subject, std::string_view what);
+// file that cannot be read or that holds a value the game refuses. "<file>: <what>" is logged as a
+// line of `type`, and it also goes to the notice listeners, which hear it even while the log is
+// switched off, but only the first time in a run that `file` is named with that `fault` while one
+// listens: a fault that recurs at every write is told once, and a later fault of another kind is
+// still told. Control characters and bytes that are not UTF-8 are shown as escapes, since the text
+// comes from files.
+void Notice(LogType type, FileFault fault, std::string_view file, std::string_view what);
 template <class... Args>
-void Notice(LogType type, std::string_view subject, FormatText<Args...> what, Args&&... args) {
-  Notice(type, subject, std::string_view(Format(what, std::forward<Args>(args)...)));
+void Notice(LogType type, FileFault fault, std::string_view file, FormatText<Args...> what,
+            Args&&... args) {
+  Notice(type, fault, file, std::string_view(Format(what, std::forward<Args>(args)...)));
 }
 
 // Calls `listener` with the text of each notice, for as long as `owner` lives.

@@ -79,7 +79,7 @@ bool SetAside(const std::filesystem::path& path, std::string_view damage,
   const std::filesystem::path aside = DamagedCopy(path, number);
   if (error) {
     PerRun<Stuck>().files[path] = error;
-    log::Notice(LogType::Warning, path.string(),
+    log::Notice(LogType::Warning, log::FileFault::Damaged, path.string(),
                 "damaged ({}), and left as it is, since it cannot be kept as {}: {}; {}", damage,
                 aside.filename().string(), error.message(), kNotSavedOver);
     return false;
@@ -91,7 +91,7 @@ bool SetAside(const std::filesystem::path& path, std::string_view damage,
     what += Format("; only the {} newest damaged copies are kept, so the oldest, {}, is removed",
                    kMostDamagedCopies, removed);
   }
-  log::Notice(LogType::Warning, path.string(), what);
+  log::Notice(LogType::Warning, log::FileFault::Damaged, path.string(), what);
   return true;
 }
 
@@ -103,14 +103,20 @@ std::error_code DirectoryFault(const std::filesystem::path& dir) {
   return error;
 }
 
-std::error_code Write(const std::filesystem::path& path, std::string_view text) {
+struct WriteFault {
+  std::error_code error;
+  // A file that is refused or damaged is not saved over, and its reading told so already.
+  log::FileFault fault = log::FileFault::Unwritable;
+};
+
+WriteFault Write(const std::filesystem::path& path, std::string_view text) {
   const files::Contents old = files::Read(path, kMostSaveBytes);
-  if (old.error && !old.missing()) return old.error;
+  if (old.error && !old.missing()) return {old.error, log::FileFault::Unreadable};
   const auto& stuck = PerRun<Stuck>().files;
-  if (!old.missing() && stuck.contains(path)) return stuck.at(path);
+  if (!old.missing() && stuck.contains(path)) return {stuck.at(path), log::FileFault::Damaged};
 
   const std::error_code error = DirectoryFault(path.parent_path());
-  return error ? error : files::Replace(path, text);
+  return {error ? error : files::Replace(path, text)};
 }
 
 }  // namespace
@@ -120,8 +126,8 @@ bool ReadText(std::string_view name, const std::function<Faults(std::string_view
   const files::Contents file = files::Read(path, kMostSaveBytes);
   if (file.missing()) return false;
   if (file.error) {
-    log::Notice(LogType::Warning, path.string(), "cannot be read ({}); {}", file.Fault(),
-                kNotSavedOver);
+    log::Notice(LogType::Warning, log::FileFault::Unreadable, path.string(),
+                "cannot be read ({}); {}", file.Fault(), kNotSavedOver);
     return false;
   }
 
@@ -146,15 +152,17 @@ bool ReadText(std::string_view name, const std::function<Faults(std::string_view
 
 void WriteText(std::string_view name, std::string_view text) {
   const std::filesystem::path path = PathOf(name);
-  const std::error_code error = Write(path, text);
+  const auto [error, fault] = Write(path, text);
   if (!error) return;
   // One line for the directory says it for every file in it.
-  if (const std::error_code fault = DirectoryFault(path.parent_path())) {
-    log::Notice(LogType::Warning, path.parent_path().string(),
+  const std::error_code directory =
+      fault == log::FileFault::Unwritable ? DirectoryFault(path.parent_path()) : std::error_code();
+  if (directory) {
+    log::Notice(LogType::Warning, fault, path.parent_path().string(),
                 "cannot be written to ({}); {} is not saved, nor is any other save",
-                fault.message(), path.filename().string());
+                directory.message(), path.filename().string());
   } else {
-    log::Notice(LogType::Warning, path.string(), "not saved: {}", error.message());
+    log::Notice(LogType::Warning, fault, path.string(), "not saved: {}", error.message());
   }
 }
 

@@ -38,17 +38,20 @@ struct Listener : Referent {
   std::vector<std::string> heard;
 };
 
-TEST(Notices, AreToldOnceARunFromTheFirstThatIsHeardAndEscaped) {
+TEST(Notices, AreToldOnceARunForEachFaultOfAFileFromTheFirstThatIsHeardAndEscaped) {
   const RunStorage run;
-  log::Notice(LogType::Warning, "a.json", "damaged");
+  log::Notice(LogType::Warning, log::FileFault::Damaged, "a.json", "damaged");
   { const Listener gone; }
-  log::Notice(LogType::Warning, "a.json", "damaged");
+  log::Notice(LogType::Warning, log::FileFault::Damaged, "a.json", "damaged");
 
   const Listener listener;
-  log::Notice(LogType::Warning, "a.json", "damaged at \x1b[2J");
-  log::Notice(LogType::Warning, "a.json", "damaged");
-  log::Notice(LogType::Warning, "b.json", "\x87");
-  EXPECT_THAT(listener.heard, ElementsAre("a.json: damaged at \\x1b[2J", "b.json: \\x87"));
+  log::Notice(LogType::Warning, log::FileFault::Damaged, "a.json", "damaged at \x1b[2J");
+  log::Notice(LogType::Warning, log::FileFault::Damaged, "a.json", "damaged");
+  log::Notice(LogType::Warning, log::FileFault::Damaged, "b.json", "\x87");
+  log::Notice(LogType::Warning, log::FileFault::Unwritable, "a.json", "not saved");
+  log::Notice(LogType::Warning, log::FileFault::Unwritable, "a.json", "not saved");
+  EXPECT_THAT(listener.heard,
+              ElementsAre("a.json: damaged at \\x1b[2J", "b.json: \\x87", "a.json: not saved"));
 }
 
 }  // namespace

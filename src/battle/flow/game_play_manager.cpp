@@ -40,7 +40,8 @@ void GamePlayManager::SetGamePlayState(GamePlayState gamePlayState, bool is_wine
       VeskEGamePlay::ChangeToFightingState::SendEventMessage();
       // No enemy would ever fall to end such a wave.
       if (!host::AnyWithTag(kEnemyTag)) {
-        host::log::Notice(host::LogType::Warning, host::Format("level {}", CurrentGameLevel),
+        host::log::Notice(host::LogType::Warning, host::log::FileFault::Findings,
+                          host::Format("level {}", CurrentGameLevel),
                           "no troops came, so the wave is won at once");
         EndWave(nullptr, true);
       }

@@ -31,8 +31,8 @@ void SpineAnimationSystem::Start() {
     // is all that the player hears of it.
     const std::string subject =
         SpineSkeletonData ? host::assets::JsonFile(SpineSkeletonData.path).string() : object().name;
-    host::log::Notice(host::LogType::Error, subject, "从{}加载骨骼数据资源失败",
-                      SKELETON_DATA_NAME);
+    host::log::Notice(host::LogType::Error, host::log::FileFault::Unreadable, subject,
+                      "从{}加载骨骼数据资源失败", SKELETON_DATA_NAME);
   }
   InitializeAnimationData();
   ListenTo(*MainSkeleton);
