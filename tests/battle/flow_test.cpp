@@ -168,27 +168,27 @@ TEST_F(Flow, AWaveWithoutTroopsIsWonAtOnceAndTheCampaignGoesOn) {
   Bystander({1, 1});
   Dummy({5, 1});
   Win();
-  game.TakeNotices();
+  const Heard<VeskEGamePlay::ChangeToFightingState> fights;
 
   std::vector<int> pay;
   for (const int level : {2, 3, 4}) {
-    if (level == 4) levels.clear();
-    Prepare();
+    ASSERT_TRUE(game.AwaitPreparation());
     ASSERT_EQ(battle.CurrentGameLevel, level);
-    ASSERT_THAT(Game::Enemies(), IsEmpty());
+    EXPECT_THAT(Game::Enemies(), IsEmpty());
+    EXPECT_THAT(game.TakeWarnings(),
+                Contains(level == 2 ? "当前关卡没有敌军，开战即胜，关卡编号：2"
+                                    : host::Format("当前关卡数据不存在，关卡编号：{}", level)));
+    if (level == 3) levels.clear();
     board.CurrentCion = 0;
     game.StartFight();
-    EXPECT_FALSE(IsFighting()) << "level " << level;
-    EXPECT_THAT(
-        game.TakeNotices(),
-        ElementsAre(host::Format("level {}: no troops came, so the wave is won at once", level)));
-    ASSERT_TRUE(game.AwaitPreparation());
     pay.push_back(board.CurrentCion);
   }
 
+  ASSERT_TRUE(game.AwaitPreparation());
   EXPECT_EQ(battle.CurrentGameLevel, 5);
   EXPECT_THAT(pay, ElementsAre(12, 13, 14));
-  EXPECT_THAT(game.TakeWarnings(), Contains("当前关卡数据不存在，关卡编号：3"));
+  EXPECT_EQ(fights.count, 0);  // Each was won as it was asked to start.
+  EXPECT_THAT(game.TakeNotices(), IsEmpty());
 }
 
 TEST_F(Flow, EachLevelShowsOneWeatherAndSunIsTheLikeliest) {

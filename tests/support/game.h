@@ -42,7 +42,7 @@ class Game : public Session {
   void ClearTiles();
   CharacterData& Spawn(std::string_view card, Cell cell);
 
-  void StartFight() { Battle().SetGamePlayState(GamePlayState::Fighting, false); }
+  void StartFight() { Battle().StartFight(); }
   // Until the fight and the following intro are over.
   [[nodiscard]] bool AwaitPreparation();
 

@@ -88,10 +88,15 @@ void EnemyLevelManager::UpdateEnemyLevel() {
   }
 
   std::int64_t total = 0;
-  for (const EnemyType& type : kEnemyTypes) total += (*row).*type.count;
+  std::int64_t coming = 0;
+  for (const EnemyType& type : kEnemyTypes) {
+    total += (*row).*type.count;
+    if (level >= type.firstLevel) coming += (*row).*type.count;
+  }
   if (std::ssize(PlacementManager::Instance()->_placementGridCellList) < total) {
     host::log::Warning("网格数量不足，无法生成所有资源！");
   }
+  if (coming == 0) host::log::Warning("当前关卡没有敌军，开战即胜，关卡编号：{}", level);
   for (const EnemyType& type : kEnemyTypes) {
     if (level >= type.firstLevel) PlaceResource((*row).*type.count, type.card);
   }

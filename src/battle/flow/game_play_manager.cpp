@@ -5,7 +5,6 @@
 #include "battle/states/character_controller.h"
 #include "battle/units/character_data.h"
 #include "core/messages.h"
-#include "host/log.h"
 #include "host/pointer.h"
 #include "host/scene.h"
 
@@ -36,21 +35,20 @@ void GamePlayManager::SetGamePlayState(GamePlayState gamePlayState, bool is_wine
   _gamePlayState = gamePlayState;
   switch (gamePlayState) {
     case GamePlayState::Over: VeskEGamePlay::ChangeToOverState::SendEventMessage(); break;
-    case GamePlayState::Fighting:
-      VeskEGamePlay::ChangeToFightingState::SendEventMessage();
-      // No enemy would ever fall to end such a wave.
-      if (!host::AnyWithTag(kEnemyTag)) {
-        host::log::Notice(host::LogType::Warning, host::log::FileFault::Findings,
-                          host::Format("level {}", CurrentGameLevel),
-                          "no troops came, so the wave is won at once");
-        EndWave(nullptr, true);
-      }
-      break;
+    case GamePlayState::Fighting: VeskEGamePlay::ChangeToFightingState::SendEventMessage(); break;
     case GamePlayState::Ready:
       if (noFrist) PlacementManager::Instance()->CurrentCion += kCoinsForEachWave + lsheng;
       _readyAnnounced = false;
       host::StartRoutine(*this, Level_Tip(is_wine));
       break;
+  }
+}
+
+void GamePlayManager::StartFight() {
+  if (host::AnyWithTag(kEnemyTag)) {
+    SetGamePlayState(GamePlayState::Fighting, false);
+  } else {
+    EndWave(nullptr, true);
   }
 }
 

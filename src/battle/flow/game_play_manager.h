@@ -55,6 +55,8 @@ class GamePlayManager final : public Singleton<GamePlayManager> {
   GamePlayState GetGamePlayState() const { return _gamePlayState; }
   // The one way into a phase. `is_wine` tells the intro whether the last wave was won.
   void SetGamePlayState(GamePlayState gamePlayState, bool is_wine);
+  // Fights the wave, or wins it at once when it has no troops, since none would fall to end it.
+  void StartFight();
   void Skip_Game_state();
 
   // In the preparation phase and past the last wave's result, when everyone is back on a cell.

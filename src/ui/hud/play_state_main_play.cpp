@@ -117,6 +117,6 @@ void PlayState_MainPlay::StartFight() {
     host::log::Info("所有 hero 的 x 坐标都小于 0");
     return;
   }
-  GamePlayManager::Instance()->SetGamePlayState(GamePlayState::Fighting, false);
+  GamePlayManager::Instance()->StartFight();
   PlayUISound("交互");
 }
