@@ -54,6 +54,34 @@ TEST(Hud, TheFightStartsOnlyWithAHeroOnTheField) {
   EXPECT_FALSE(InView(kShop));
 }
 
+TEST(Hud, WithoutTheCardsOrTheLevelsTheBattleSaysSoAndThePlayerCanOnlyLeave) {
+  for (const auto& [table, banner] : {std::pair{"SOData_Card", "缺少卡牌数据\n无法开战"},
+                                      std::pair{"SOData_Level", "缺少关卡数据\n无法开战"}}) {
+    SCOPED_TRACE(table);
+    const TempDir assets;
+    std::filesystem::copy(FENGHUO_ASSET_SOURCES, assets.path(),
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(assets.path() / host::Format("Data/SOData/{}.json", table));
+    Game game = Game::InMenu(
+        {.settings = {.asset_dir = assets.path(), .debug = true}, .frame_seconds = 0.1f});
+    EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr(table)).Times(3));
+
+    game.Click("Main/Button/Play");
+    game.Wait(3);
+    game.Click("Debug/Skip");  // Not even to a later level.
+    game.Wait(60);
+    EXPECT_THAT(game.TextsOnScreen(),
+                testing::IsSupersetOf({banner, "点右上角的暂停键，再点「返回主菜单」"}));
+    EXPECT_FALSE(InView(kShop));
+    EXPECT_THAT(Game::Enemies(), IsEmpty());
+
+    game.Click(kPause);
+    game.Click("Paue/Button/Button_ReturnMenu");
+    game.Step(3);
+    EXPECT_EQ(host::scenes::CurrentName(), "Menu");
+  }
+}
+
 TEST(Hud, TheProgressBarFollowsTheCampaignToTheWinPanel) {
   Game game = Game::InPreparation({.frame_seconds = 0.1f});
   const std::map<int, std::string> kExpected{{1, "*......."}, {2, "v*......"},  {8, "vvvvvvv*"},

@@ -67,11 +67,18 @@ void Sell(Hand& hand, Cell cell) {
 }
 
 Outcome PlayCampaign(Hand& hand, const Strategy& strategy) {
-  if (!WaitUntil(hand, [] { return screen::Find(widget::kPlay); })) return Outcome::Stalled;
+  const auto in_menu = [] { return screen::Find(widget::kPlay).has_value(); };
+  if (!WaitUntil(hand, in_menu)) return Outcome::Stalled;
   Click(hand, widget::kPlay);
 
-  while (WaitUntil(hand, [] { return screen::IsShopOpen() || Ending(); })) {
+  while (WaitUntil(hand,
+                   [] { return screen::IsShopOpen() || Ending() || screen::IsBattleRefused(); })) {
     if (const auto ending = Ending()) return *ending;
+    if (screen::IsBattleRefused()) {
+      Click(hand, widget::kPause);
+      Click(hand, widget::kReturnToMenu);
+      return WaitUntil(hand, in_menu) ? Outcome::Unplayable : Outcome::Stalled;
+    }
     if (const auto ending = GoToBattle(hand, strategy)) return *ending;
   }
   return Outcome::Stalled;

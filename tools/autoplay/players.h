@@ -8,12 +8,13 @@
 namespace autoplay {
 
 // Stuck: without a hero, and without a purchase that would bring one. Unreadable: the screen showed
-// less than a player needs to play on.
-enum class Outcome { Won, Lost, Stuck, Stalled, Survived, Unreadable };
+// less than a player needs to play on. Unplayable: the battle said that it cannot be fought, and
+// the player went back to the menu.
+enum class Outcome { Won, Lost, Stuck, Stalled, Survived, Unreadable, Unplayable };
 
 inline host::Names NamesOf(Outcome) {
-  static constexpr std::string_view kNames[] = {"won",     "lost",     "stuck",
-                                                "stalled", "survived", "unreadable"};
+  static constexpr std::string_view kNames[] = {"won",      "lost",       "stuck",     "stalled",
+                                                "survived", "unreadable", "unplayable"};
   return kNames;
 }
 

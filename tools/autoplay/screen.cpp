@@ -143,6 +143,11 @@ bool IsShopOpen() {
   return shop && !IsSeen(shop->At(kVeil));
 }
 
+bool IsBattleRefused() {
+  const Object* banner = FindSeen("Level_Update/Scroll/Text");
+  return banner && banner->Get<host::Label>().text.ends_with("无法开战");
+}
+
 std::optional<Camp> ReadCamp() {
   const Object* shop = FindSeen(kShop);
   if (!shop) return std::nullopt;

@@ -19,6 +19,7 @@ inline constexpr std::string_view kRefresh = "Button/B_刷新";
 inline constexpr std::string_view kUpgrade = "Button/B_升级";
 inline constexpr std::string_view kStart = "Button/B_开始战斗";
 inline constexpr std::string_view kPause = "Button/Button_Paue";
+inline constexpr std::string_view kReturnToMenu = "Paue/Button/Button_ReturnMenu";
 inline constexpr std::string_view kVictory = "Win/Crest";
 inline constexpr std::string_view kDefeat = "Lose/Crest";
 
@@ -78,6 +79,8 @@ std::optional<host::Vec2> CloseButton();  // Of the open page, or of the pause p
 
 // In view, and not veiled by the level's intro.
 bool IsShopOpen();
+// The level's banner says that the battle cannot be fought.
+bool IsBattleRefused();
 // Empty while the shop is out of view. Throws Unreadable.
 std::optional<Camp> ReadCamp();
 

@@ -1,9 +1,12 @@
 #include "battle/flow/game_play_manager.h"
 
+#include <optional>
+
 #include "battle/board/placement_manager.h"
 #include "battle/flow/enemy_level_manager.h"
 #include "battle/states/character_controller.h"
 #include "battle/units/character_data.h"
+#include "core/data_manager.h"
 #include "core/messages.h"
 #include "host/pointer.h"
 #include "host/scene.h"
@@ -12,12 +15,30 @@ namespace {
 
 constexpr int kCoinsForEachWave = 10;
 
+// The first of the tables that a campaign is played from to have failed to load, by the name the
+// player knows it by. Without cards nothing can be bought, and without levels nothing comes.
+std::optional<std::string_view> MissingTable() {
+  const DataManager& data = *DataManager::Instance();
+  if (!data.SOData_Card) return "卡牌数据";
+  if (!data.SOData_Level) return "关卡数据";
+  return std::nullopt;
+}
+
 }  // namespace
 
 void GamePlayManager::Awake() {
   Singleton::Awake();
   InitializeGame();
   _enemyManager = &object().At<EnemyLevelManager>("EnemyLevelManager");
+}
+
+void GamePlayManager::Start() {
+  if (const std::optional<std::string_view> missing = MissingTable()) {
+    SetGamePlayState(GamePlayState::Over, false);
+    ShowUnplayable(*missing);
+    return;
+  }
+  SetGamePlayState(GamePlayState::Ready, false);
 }
 
 void GamePlayManager::LateUpdate() {
@@ -53,6 +74,7 @@ void GamePlayManager::StartFight() {
 }
 
 void GamePlayManager::Skip_Game_state() {
+  if (_gamePlayState == GamePlayState::Over) return;  // There is no level to skip to.
   AdvanceLevel();
   SetGamePlayState(GamePlayState::Ready, true);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/rules.h"
@@ -13,6 +14,7 @@
 class CharacterData;
 class EnemyLevelManager;
 
+// Over: the campaign cannot be played, for a table that it is played from failed to load.
 enum class GamePlayState { Ready, Fighting, Over };
 
 class GamePlayManager final : public Singleton<GamePlayManager> {
@@ -46,7 +48,7 @@ class GamePlayManager final : public Singleton<GamePlayManager> {
   bool IsPartner_桃园结义 = false;
 
   void Awake() override;
-  void Start() override { SetGamePlayState(GamePlayState::Ready, false); }
+  void Start() override;
   void LateUpdate() override;
   int Order() const override { return step_order::kBattleController; }
 
@@ -81,6 +83,8 @@ class GamePlayManager final : public Singleton<GamePlayManager> {
   void LoseWave();
   void BeginPreparation();
   void InitializeWeather();
+  // `missing` names the table as the player knows it.
+  void ShowUnplayable(std::string_view missing);
 
   GamePlayState _gamePlayState = GamePlayState::Ready;
   bool _readyAnnounced = false;

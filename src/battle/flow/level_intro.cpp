@@ -1,4 +1,5 @@
-// The timed opening of each level: the last result, the new wave, the weather and the title.
+// The timed opening of each level: the last result, the new wave, the weather and the title. And
+// the banner of a campaign that cannot be played.
 
 #include <stdexcept>
 #include <utility>
@@ -76,6 +77,11 @@ void GamePlayManager::BeginPreparation() {
   _readyAnnounced = true;
   VeskEGamePlay::ChangeToReadyState::SendEventMessage();
   InitializeWeather();
+}
+
+// Stays up: all that is left to do is to leave, through the pause panel.
+void GamePlayManager::ShowUnplayable(std::string_view missing) {
+  Banner().Show(host::Format("缺少{}\n无法开战", missing), 2);
 }
 
 void GamePlayManager::InitializeWeather() {

@@ -80,6 +80,8 @@ void PlayState_MainPlay::OnHandleEventMessage(const IEventMessage& message) {
     UpdateHeroCount();
     if (!battle.fist_level) isFristGame = true;
     SetStorePanel(false);
+  } else if (message.Is<Play::ChangeToOverState>()) {
+    _readyPanel->At("P_商店").SetActive(false);  // Nothing can be bought.
   } else if (message.Is<Play::ReadyState_HaveHero>() || message.Is<Play::ReadyState_HeroDown>()) {
     UpdateBuffText();
     UpdateHeroCount();

@@ -13,6 +13,9 @@ namespace {
 std::string_view Hint() {
   const GamePlayManager& battle = *GamePlayManager::Instance();
   const PlacementManager& board = *PlacementManager::Instance();
+  if (battle.GetGamePlayState() == GamePlayState::Over) {
+    return "点右上角的暂停键，再点「返回主菜单」";
+  }
   if (board.IsPlacement) {
     return IsPropCard(board.SelectCardName) ? "点击一名武将，为其装备这件道具；点别处取消"
                                             : "点击绿色格子或左侧备战席，放下武将；点别处取消";

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Plays copies of the game that each lack a table, or hold one that cannot be read. None stalls or
+# lets an exception out. Without the cards or the levels, the battle says that it cannot be fought,
+# and the player goes back to the menu.
+# usage: without_a_table.sh AUTOPLAY ASSET_DIR
+set -euo pipefail
+
+autoplay=$1
+assets=$2
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+# The program finds its files beside its own bin/.
+mkdir -p "$copy/bin" "$copy/share/fenghuo"
+cp "$autoplay" "$copy/bin/autoplay"
+for entry in "$assets"/*; do ln -s "$(realpath "$entry")" "$copy/share/fenghuo/"; done
+rm "$copy/share/fenghuo/Data"
+cp -r "$assets/Data" "$copy/share/fenghuo/Data"
+tables=$copy/share/fenghuo/Data/SOData
+
+outcome_of() { grep -o '"outcome":"[a-z]*"' <<<"$1" | cut -d'"' -f4; }
+
+# The rules read none of these, so without any of them the campaign goes as with all.
+whole=$(outcome_of "$("$copy/bin/autoplay" --player careful --seeds 1 || true)")
+
+failures=0
+# usage: play TABLE missing|cut OUTCOME_OF_THE_CAREFUL_PLAYER
+play() {
+  local table=$tables/$1.json player expected line
+  cp "$table" "$copy/kept"
+  if [[ $2 == missing ]]; then rm "$table"; else head -c 20 "$copy/kept" >"$table"; fi
+
+  for player in careful monkey; do
+    line=$("$copy/bin/autoplay" --player "$player" --seeds 1 2>"$copy/errors") || true
+    expected=$3
+    [[ $player == monkey ]] && expected=survived
+    if [[ $(outcome_of "$line") != "$expected" ]] || grep -q '\[Exception\]' "$copy/errors"; then
+      echo "$1 $2, $player: $line"
+      grep '\[Exception\]' "$copy/errors" || true
+      failures=$((failures + 1))
+    fi
+  done
+  mv "$copy/kept" "$table"
+}
+
+for table in SOData_Achievement SOData_Audio SOData_Enemy SOData_Map SOData_ObjectPoolElement \
+  SOData_ObjectSpawn SOData_Shop; do
+  play "$table" missing "$whole"
+done
+for damage in missing cut; do
+  play SOData_Card "$damage" unplayable
+  play SOData_Level "$damage" unplayable
+done
+((failures == 0))
