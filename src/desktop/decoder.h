@@ -1,6 +1,8 @@
 // Decodes asset files of one kind: when they are needed, or ahead of that in the background.
 #pragma once
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <future>
@@ -45,6 +47,8 @@ class Decoder {
         for (std::size_t i = first; i < jobs.size() && !stop.stop_requested(); i += count) {
           jobs[i].wait();
         }
+        // What SDL keeps for a thread, such as its last error, it frees by itself only for its own.
+        SDL_TLSCleanup();
       });
     }
   }
