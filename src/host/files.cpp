@@ -171,18 +171,6 @@ class File {
   Kind kind_{};
 };
 
-// Where the text of `path` lives: the end of its chain of links.
-std::filesystem::path Target(std::filesystem::path path) {
-  constexpr int kMostLinks = 40;  // As the system follows them.
-  for (int link = 0; link < kMostLinks; ++link) {
-    std::error_code error;
-    const std::filesystem::path next = std::filesystem::read_symlink(path, error);
-    if (error) return path;
-    path = path.parent_path() / next;
-  }
-  return path;
-}
-
 // "<file>.<pid>.tmp": named after the process, so that two games on one directory never write into
 // one draft.
 std::filesystem::path DraftOf(const std::filesystem::path& path, pid_t process) {
@@ -225,6 +213,17 @@ std::string Outcome::Fault() const {
   if (error != Refusal::TooLarge) return error.message();
   return Format("larger than the {:g} MB {} may hold",
                 static_cast<double>(kind.most_bytes) / kBytesPerMegabyte, kind.name);
+}
+
+std::filesystem::path Target(std::filesystem::path path) {
+  constexpr int kMostLinks = 40;  // As the system follows them.
+  for (int link = 0; link < kMostLinks; ++link) {
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+    if (error) return path;
+    path = path.parent_path() / next;
+  }
+  return path;
 }
 
 std::string Opened::Fault() const {

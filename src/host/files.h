@@ -77,6 +77,9 @@ struct Opened : Outcome {
 // the bound either.
 Opened Open(const std::filesystem::path& path, const Kind& kind);
 
+// Where the text of `path` lives: the end of its chain of links, or `path` itself.
+std::filesystem::path Target(std::filesystem::path path);
+
 // Whatever happens meanwhile, the file holds all of its old text or all of the new one. A link is
 // followed, so that its target takes the text, and the file keeps its mode and its owner.
 [[nodiscard]] std::error_code Replace(const std::filesystem::path& path, std::string_view text);

@@ -180,26 +180,33 @@ std::error_code MoveToNextCopy(const std::filesystem::path& path, std::int64_t& 
   return error;
 }
 
-// True when the file is set aside. `used` tells what the game uses in its place.
-bool SetAside(const std::filesystem::path& path, std::string_view damage, std::string_view used) {
+// What the game goes on with after such a reading.
+std::string_view Used(Reading reading) {
+  return reading == Reading::Mended ? "what it holds is used" : "defaults used";
+}
+
+// Sets the file aside where a link to it points, so that the link is kept, and gives `reading`;
+// or gives Untouched where it cannot.
+Reading SetAside(const std::filesystem::path& path, std::string_view damage, Reading reading) {
+  const std::filesystem::path file = files::Target(path);
   std::int64_t number = 0;
-  const std::error_code error = MoveToNextCopy(path, number);
-  const std::string aside = DamagedCopy(path, number).filename().string();
+  const std::error_code error = MoveToNextCopy(file, number);
+  const std::string aside = DamagedCopy(file, number).filename().string();
   if (error) {
     PerRun<Stuck>().files[path] = error;
     log::Notice(LogType::Warning, log::FileFault::Damaged, path.string(),
                 "damaged ({}), and left as it is, since it cannot be kept as {}: {}; {}, {}",
-                damage, aside, error.message(), used, kNotSavedOver);
-    return false;
+                damage, aside, error.message(), Used(reading), kNotSavedOver);
+    return Reading::Untouched;
   }
 
-  std::string what = Format("damaged ({}); kept as {}, {}", damage, aside, used);
-  if (const std::string removed = RemoveOldestCopies(path); !removed.empty()) {
+  std::string what = Format("damaged ({}); kept as {}, {}", damage, aside, Used(reading));
+  if (const std::string removed = RemoveOldestCopies(file); !removed.empty()) {
     what += Format("; only the {} newest damaged copies are kept, so the oldest, {}, is removed",
                    kMostDamagedCopies, removed);
   }
   log::Notice(LogType::Warning, log::FileFault::Damaged, path.string(), what);
-  return true;
+  return reading;
 }
 
 // Why no file can be written in `dir`, if that is so.
@@ -276,7 +283,8 @@ Reading ReadText(std::string_view name, const std::function<Faults(std::string_v
   if (file.missing()) return Reading::Missing;
   if (file.error) {
     log::Notice(LogType::Warning, log::FileFault::Unreadable, path.string(),
-                "cannot be read ({}); defaults used, {}", file.Fault(), kNotSavedOver);
+                "cannot be read ({}); {}, {}", file.Fault(), Used(Reading::Untouched),
+                kNotSavedOver);
     return Reading::Untouched;
   }
 
@@ -285,7 +293,7 @@ Reading ReadText(std::string_view name, const std::function<Faults(std::string_v
   try {
     faults = parse(file.text);
   } catch (const RecordError& damage) {
-    return SetAside(path, damage.what(), "defaults used") ? Reading::Damaged : Reading::Untouched;
+    return SetAside(path, damage.what(), Reading::Damaged);
   }
   if (faults.empty()) return Reading::Sound;
   // A few are enough to show what is wrong with it.
@@ -295,7 +303,7 @@ Reading ReadText(std::string_view name, const std::function<Faults(std::string_v
     damage += (i == 0 ? "" : "; ") + faults[i];
   }
   if (faults.size() > kMostTold) damage += Format("; and {} more", faults.size() - kMostTold);
-  return SetAside(path, damage, "what it holds is used") ? Reading::Mended : Reading::Untouched;
+  return SetAside(path, damage, Reading::Mended);
 }
 
 void WriteText(std::string_view name, std::string_view text) {

@@ -374,6 +374,15 @@ TEST(Storage, WritesASaveOnlyWhenItChangesAndWhereItsLinkPoints) {
   EXPECT_TRUE(std::filesystem::is_symlink(PathOf("row.json")));
   EXPECT_EQ(storage::Load<Row>("row.json").value().level, 2);
   EXPECT_THAT(session.TakeWarnings(), IsEmpty());
+
+  // A damaged one is set aside beside the file that it is, and the link stays for what replaces it.
+  storage::WriteText("row.json", R"({"level":3})");
+  EXPECT_EQ(storage::Load<Row>("row.json").value().level, 3);
+  EXPECT_EQ(Written("elsewhere.json.bad"), R"({"level":3})");
+  EXPECT_TRUE(std::filesystem::is_symlink(PathOf("row.json")));
+  EXPECT_EQ(json::Read<Row>(Written("elsewhere.json")).level, 3);
+  session.TakeNotices();
+  session.TakeWarnings();
 }
 
 TEST(Storage, AFileTakesTheNewerTextsInTurnAndNeverGoesBack) {
