@@ -25,7 +25,8 @@ enum class Reading {
 
 // Hands the file's text to `parse`, if there is one to read. When `parse` throws a RecordError, or
 // gives faults, the file is set aside as "<name>.bad", or "<name>.bad.2" and so on when older
-// damaged copies stand; the ten newest are kept. Any fault is the subject of a notice.
+// damaged copies stand, beside the file that a link to it points to; the ten newest are kept. Any
+// fault is the subject of a notice.
 Reading ReadText(std::string_view name, const std::function<Faults(std::string_view)>& parse);
 
 // Replaces the file, unless it already holds the text, cannot be read, or is damaged and could not
