@@ -12,7 +12,6 @@ namespace desktop {
 namespace {
 
 constexpr unsigned kLongestSide = 8192;
-constexpr std::uintmax_t kMostPngBytes = 32'000'000;  // Seven times the largest picture.
 
 bool IsVisible(const SDL_Color& pixel) { return pixel.a > 0; }
 
@@ -50,21 +49,20 @@ std::vector<SDL_Color> Reserved(glm::ivec2 size) {
 }  // namespace
 
 Bitmap Bitmap::ReadPng(const std::filesystem::path& file) {
-  const host::files::Opened opened = host::files::Open(file, kMostPngBytes);
+  const host::files::Opened opened = host::files::Open(file, host::files::kPicture);
   if (!opened.stream) throw std::runtime_error(opened.Fault());
   png_image png{.version = PNG_IMAGE_VERSION};
   const Owned<png_image, png_image_free> reading(&png);
-  if (!png_image_begin_read_from_stdio(&png, opened.stream.get())) {
-    throw std::runtime_error(png.message);
-  }
+  const auto refused = [&] {
+    return std::runtime_error(*opened.grown ? opened.Fault() : png.message);
+  };
+  if (!png_image_begin_read_from_stdio(&png, opened.stream.get())) throw refused();
   if (std::max(png.width, png.height) > kLongestSide) throw std::runtime_error("too large");
 
   Bitmap bitmap{.canvas = {png.width, png.height}, .size = {png.width, png.height}};
   bitmap.pixels.assign(static_cast<std::size_t>(png.width) * png.height, {});
   png.format = PNG_FORMAT_RGBA;
-  if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) {
-    throw std::runtime_error(png.message);
-  }
+  if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) throw refused();
   return bitmap;
 }
 

@@ -33,13 +33,12 @@ FT_Library NewLibrary() {
 // scattered letters keep most of its megabytes in memory.
 class FontFile {
  public:
-  // The stream deletes itself when FreeType closes it, which a failed opening does too.
-  static FT_Stream Open(host::files::Opened opened) {
-    return &(new FontFile(std::move(opened)))->stream_;
-  }
+  // Takes the stream of `opened`. It deletes itself when FreeType closes it, which a failed opening
+  // does too.
+  static FT_Stream Open(host::files::Opened& opened) { return &(new FontFile(opened))->stream_; }
 
  private:
-  explicit FontFile(host::files::Opened opened) : file_(std::move(opened.stream)) {
+  explicit FontFile(host::files::Opened& opened) : file_(std::move(opened.stream)) {
     stream_.size = opened.size;
     stream_.descriptor.pointer = this;
     stream_.read = Read;
@@ -113,17 +112,17 @@ void Font::ForgetIfCrowded() {
 }
 
 Font::Face Font::Open(const std::filesystem::path& file) const {
-  host::files::Opened opened = host::files::Open(file, host::files::kMostBytes);
+  host::files::Opened opened = host::files::Open(file, host::files::kFont);
   if (!opened.stream) {
     host::log::Notice(host::LogType::Error, host::log::FileFault::Unreadable, file.string(),
                       opened.Fault());
     return Face(nullptr);
   }
   FT_Face face = nullptr;
-  const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = FontFile::Open(std::move(opened))};
+  const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = FontFile::Open(opened)};
   if (FT_Open_Face(library_.get(), &source, 0, &face) != 0) {
     host::log::Notice(host::LogType::Error, host::log::FileFault::Unreadable, file.string(),
-                      "not a font");
+                      *opened.grown ? opened.Fault() : "not a font");
   }
   return Face(face);
 }

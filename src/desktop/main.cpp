@@ -8,6 +8,7 @@
 #include "desktop/stage.h"
 #include "desktop/terminal.h"
 #include "host/engine.h"
+#include "host/storage.h"
 
 namespace desktop {
 namespace {
@@ -61,6 +62,8 @@ void Play(const Options& options) {
   for (int frame = 0; frame < kMostBlankFrames && engine.Draw().empty(); ++frame) engine.Step(0);
   pictures.Preload(engine.Draw());
   RunInWindow(engine, pictures, options);
+  // While the terminal still hears what could not be saved.
+  host::storage::Flush();
 }
 
 }  // namespace

@@ -27,25 +27,27 @@ bool OpenDevice() {
          Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
 }
 
-// Far more than the longest piece and the longest effect. An effect is decoded whole.
-constexpr std::uintmax_t kMostMusicBytes = 16'000'000;
-constexpr std::uintmax_t kMostEffectBytes = 2'000'000;
-
-// The file as the mixer reads it, which closes it.
-SDL_RWops* OpenSound(const std::filesystem::path& file, std::uintmax_t most_bytes) {
-  host::files::Opened opened = host::files::Open(file, most_bytes);
+// Hands the file to `load`, which closes it, and gives what it makes of it.
+template <class Sound>
+Sound* Load(const std::filesystem::path& file, const host::files::Kind& kind,
+            Sound* (*load)(SDL_RWops* source, int close)) {
+  host::files::Opened opened = host::files::Open(file, kind);
   if (!opened.stream) throw std::runtime_error(opened.Fault());
-  SDL_RWops* source = SDL_RWFromFP(opened.stream.get(), SDL_TRUE);
-  if (source) static_cast<void>(opened.stream.release());  // The source closes it now.
-  return Checked(source);
+  SDL_RWops* source = Checked(SDL_RWFromFP(opened.stream.get(), SDL_TRUE));
+  static_cast<void>(opened.stream.release());  // The source closes it now.
+  Sound* sound = load(source, 1);
+  if (!sound) {
+    throw std::runtime_error(*opened.grown ? opened.Fault() : "not a sound that the game can play");
+  }
+  return sound;
 }
 
 std::shared_ptr<Mix_Music> OpenMusic(const std::filesystem::path& file) {
-  return {Checked(Mix_LoadMUS_RW(OpenSound(file, kMostMusicBytes), 1)), Mix_FreeMusic};
+  return {Load(file, host::files::kMusic, Mix_LoadMUS_RW), Mix_FreeMusic};
 }
 
 std::shared_ptr<Mix_Chunk> DecodeEffect(const std::filesystem::path& file) {
-  return {Checked(Mix_LoadWAV_RW(OpenSound(file, kMostEffectBytes), 1)), Mix_FreeChunk};
+  return {Load(file, host::files::kEffect, Mix_LoadWAV_RW), Mix_FreeChunk};
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ float Platform::ClipSeconds(const host::Clip& clip) {
   constexpr int kWholeFile = -1;
   // Its length is read from its pages, however long it is.
   host::files::Opened opened =
-      host::files::Open(FileOf(clip, host::settings().asset_dir), host::files::kMostBytes);
+      host::files::Open(FileOf(clip, host::settings().asset_dir), host::files::kMusic);
   OggVorbis_File stream;
   if (!opened.stream || ov_open(opened.stream.get(), &stream, nullptr, 0) != 0) return 0;
   static_cast<void>(opened.stream.release());  // Closed by ov_clear.

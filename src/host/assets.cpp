@@ -5,12 +5,6 @@
 #include "host/settings.h"
 
 namespace host::assets {
-namespace {
-
-// Dozens of times the largest table or skeleton that the game comes with.
-constexpr std::uintmax_t kMostJsonBytes = 1'000'000;
-
-}  // namespace
 
 std::filesystem::path JsonFile(std::string_view path) {
   return settings().asset_dir / Format("{}.json", path);
@@ -27,7 +21,7 @@ void ReadJson(std::string_view path, const std::function<void(std::string_view)>
                   outcome);
     }
   };
-  const files::Contents contents = files::Read(file, kMostJsonBytes);
+  const files::Contents contents = files::Read(file, files::kTable);
   if (contents.error) {
     tell(contents.Fault());
     return;

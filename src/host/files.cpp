@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
+#include <optional>
+#include <utility>
 
 #include "host/text.h"
 
@@ -27,6 +29,53 @@ class RefusalCategory : public std::error_category {
   }
 };
 
+// The reader of a stream that fails as soon as the file proves larger than its bound.
+class Bounded {
+ public:
+  static Stream Open(int descriptor, std::uintmax_t most_bytes, std::shared_ptr<bool> grown) {
+    auto* cookie = new Bounded(descriptor, most_bytes, std::move(grown));
+    std::FILE* stream = ::fopencookie(cookie, "rb", {Read, nullptr, Seek, Close});
+    if (!stream) delete cookie;
+    return Stream(stream);
+  }
+
+ private:
+  Bounded(int descriptor, std::uintmax_t most_bytes, std::shared_ptr<bool> grown)
+      : descriptor_(descriptor), most_bytes_(most_bytes), grown_(std::move(grown)) {}
+
+  static ssize_t Read(void* cookie, char* buffer, std::size_t size) {
+    auto& file = *static_cast<Bounded*>(cookie);
+    const ssize_t count = ::read(file.descriptor_, buffer, size);
+    if (count <= 0) return count;
+    file.position_ += static_cast<std::uintmax_t>(count);
+    if (file.position_ <= file.most_bytes_) return count;
+    *file.grown_ = true;
+    errno = EFBIG;
+    return -1;
+  }
+
+  static int Seek(void* cookie, off64_t* offset, int whence) {
+    auto& file = *static_cast<Bounded*>(cookie);
+    const off64_t position = ::lseek64(file.descriptor_, *offset, whence);
+    if (position < 0) return -1;
+    *offset = position;
+    file.position_ = static_cast<std::uintmax_t>(position);
+    return 0;
+  }
+
+  static int Close(void* cookie) {
+    const auto* file = static_cast<Bounded*>(cookie);
+    const int result = ::close(file->descriptor_);
+    delete file;
+    return result;
+  }
+
+  int descriptor_;
+  std::uintmax_t most_bytes_;
+  std::uintmax_t position_ = 0;
+  std::shared_ptr<bool> grown_;
+};
+
 class File {
  public:
   File(const std::filesystem::path& path, int flags)
@@ -34,10 +83,11 @@ class File {
     if (descriptor_ < 0) error_ = LastError();
   }
 
-  // Refuses anything but a regular file of at most `most_bytes`. Opened without O_NONBLOCK, a pipe
-  // with no writer would wait for one, and a read from a device might never end.
+  // Refuses anything but a regular file of no more than its kind may hold. Opened without
+  // O_NONBLOCK, a pipe with no writer would wait for one, and a read from a device might never end.
   static constexpr int kReading = O_RDONLY | O_NONBLOCK | O_NOCTTY;
-  void RefuseUnlessRegular(std::uintmax_t most_bytes) {
+  void RefuseUnlessRegular(const Kind& kind) {
+    kind_ = kind;
     if (error_) return;
     struct stat status {};
     if (::fstat(descriptor_, &status) != 0) {
@@ -46,20 +96,23 @@ class File {
       error_ = Refusal::NotAFile;
     } else {
       size_ = static_cast<std::uintmax_t>(status.st_size);
-      most_bytes_ = most_bytes;
-      if (size_ > most_bytes_) error_ = Refusal::TooLarge;
+      if (size_ > kind_.most_bytes) error_ = Refusal::TooLarge;
     }
   }
 
   ~File() {
     if (descriptor_ >= 0) ::close(descriptor_);
   }
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
+  File(File&& other) noexcept
+      : descriptor_(std::exchange(other.descriptor_, -1)),
+        error_(other.error_),
+        size_(other.size_),
+        kind_(other.kind_) {}
+  File& operator=(File&&) = delete;
 
   // The first failure; every operation after it does nothing.
   std::error_code error() const { return error_; }
-  Outcome outcome() const { return {error_, size_}; }
+  Outcome outcome() const { return {error_, size_, kind_}; }
 
   std::string ReadAll() {
     std::string text;
@@ -69,10 +122,9 @@ class File {
       if (count == 0) break;
       text.append(buffer.data(), Transferred(count));
       // A file that grows while it is read.
-      if (text.size() > most_bytes_) error_ = Refusal::TooLarge;
+      if (text.size() > kind_.most_bytes) error_ = Refusal::TooLarge;
     }
     if (error_) text.clear();
-    size_ = std::max<std::uintmax_t>(size_, text.size());
     return text;
   }
 
@@ -82,14 +134,22 @@ class File {
     }
   }
 
+  // As the file that it replaces was made.
+  void TakeModeAndOwner(const struct stat& status) {
+    if (error_) return;
+    if (::fchmod(descriptor_, status.st_mode & 07777) != 0) error_ = LastError();
+    // Only a game run by root meets a save of somebody else; that player must keep it.
+    if (status.st_uid != ::geteuid()) static_cast<void>(::fchown(descriptor_, status.st_uid, -1));
+  }
+
   void Sync() {
     if (!error_ && ::fsync(descriptor_) != 0) error_ = LastError();
   }
 
   // Hands the descriptor over to a stream, which closes it.
-  Stream TakeStream() {
+  Stream TakeStream(std::shared_ptr<bool> grown) {
     if (error_) return nullptr;
-    Stream stream(::fdopen(descriptor_, "rb"));
+    Stream stream = Bounded::Open(descriptor_, kind_.most_bytes, std::move(grown));
     if (!stream) {
       error_ = LastError();
     } else {
@@ -108,8 +168,38 @@ class File {
   int descriptor_;
   std::error_code error_;
   std::uintmax_t size_ = 0;
-  std::uintmax_t most_bytes_ = kMostBytes;
+  Kind kind_{};
 };
+
+// "<file>.<pid>.tmp": named after the process, so that two games on one directory never write into
+// one draft.
+std::filesystem::path DraftOf(const std::filesystem::path& path, pid_t process) {
+  return Format("{}.{}.tmp", path.string(), process);
+}
+
+// Only a new file, never one found at its name, nor where a link found there points.
+File NewDraft(const std::filesystem::path& draft) {
+  constexpr int kNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+  File file(draft, kNew);
+  if (file.error() != std::errc::file_exists) return file;
+  // Left by an earlier process of the same number, or put there: either way, no file of ours.
+  ::unlink(draft.c_str());
+  return File(draft, kNew);
+}
+
+// So that the new name survives a power cut.
+std::error_code SyncDirectory(const std::filesystem::path& dir) {
+  const int descriptor = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return LastError();
+  const std::error_code error = ::fsync(descriptor) == 0 ? std::error_code() : LastError();
+  ::close(descriptor);
+  return error;
+}
+
+bool CannotTake(const std::error_code& error) {
+  return error == std::errc::invalid_argument || error == std::errc::function_not_supported ||
+         error == std::errc::not_supported || error == std::errc::operation_not_permitted;
+}
 
 }  // namespace
 
@@ -121,34 +211,75 @@ std::error_code make_error_code(Refusal refusal) {
 std::string Outcome::Fault() const {
   constexpr double kBytesPerMegabyte = 1e6;
   if (error != Refusal::TooLarge) return error.message();
-  return Format("too large: {:.1f} MB", static_cast<double>(size) / kBytesPerMegabyte);
+  return Format("larger than the {:g} MB {} may hold",
+                static_cast<double>(kind.most_bytes) / kBytesPerMegabyte, kind.name);
 }
 
-Contents Read(const std::filesystem::path& path, std::uintmax_t most_bytes) {
+std::filesystem::path Target(std::filesystem::path path) {
+  constexpr int kMostLinks = 40;  // As the system follows them.
+  for (int link = 0; link < kMostLinks; ++link) {
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+    if (error) return path;
+    path = path.parent_path() / next;
+  }
+  return path;
+}
+
+std::string Opened::Fault() const {
+  if (grown && *grown) return Outcome{Refusal::TooLarge, size, kind}.Fault();
+  return Outcome::Fault();
+}
+
+Contents Read(const std::filesystem::path& path, const Kind& kind) {
   File file(path, File::kReading);
-  file.RefuseUnlessRegular(most_bytes);
+  file.RefuseUnlessRegular(kind);
   std::string text = file.ReadAll();
   return {file.outcome(), std::move(text)};
 }
 
-Opened Open(const std::filesystem::path& path, std::uintmax_t most_bytes) {
+Opened Open(const std::filesystem::path& path, const Kind& kind) {
   File file(path, File::kReading);
-  file.RefuseUnlessRegular(most_bytes);
-  Stream stream = file.TakeStream();
-  return {file.outcome(), std::move(stream)};
+  file.RefuseUnlessRegular(kind);
+  auto grown = std::make_shared<bool>(false);
+  Stream stream = file.TakeStream(grown);
+  return {file.outcome(), std::move(stream), std::move(grown)};
 }
 
 std::error_code Replace(const std::filesystem::path& path, std::string_view text) {
-  // Named after the process, so that two games on one directory never write into one draft.
-  const std::filesystem::path draft = Format("{}.{}.tmp", path.string(), ::getpid());
-  File file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  const std::filesystem::path target = Target(path);
+  const std::filesystem::path draft = DraftOf(target, ::getpid());
+  File file = NewDraft(draft);
+  struct stat status {};
+  if (::stat(target.c_str(), &status) == 0) file.TakeModeAndOwner(status);
   file.WriteAll(text);
   file.Sync();
 
   std::error_code error = file.error();
-  if (!error) std::filesystem::rename(draft, path, error);
-  if (error) ::unlink(draft.c_str());
-  return error;
+  if (!error) std::filesystem::rename(draft, target, error);
+  if (error) {
+    ::unlink(draft.c_str());
+    return error;
+  }
+  return SyncDirectory(target.parent_path());
+}
+
+void RemoveStaleDrafts(const std::filesystem::path& path) {
+  const std::filesystem::path target = Target(path);
+  const std::string prefix = target.filename().string() + ".";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    constexpr std::string_view kSuffix = ".tmp";
+    if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) continue;
+    const std::string digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+    const std::optional<int> process = ParseInt(digits);
+    if (!process || *process <= 0 || std::to_string(*process) != digits) continue;
+    // Another game that still writes on the same directory keeps its draft.
+    const bool running = *process != ::getpid() && (::kill(*process, 0) == 0 || errno == EPERM);
+    if (!running) ::unlink(entry.path().c_str());
+  }
 }
 
 std::error_code Append(const std::filesystem::path& path, std::string_view text) {
@@ -157,19 +288,33 @@ std::error_code Append(const std::filesystem::path& path, std::string_view text)
   return file.error();
 }
 
-std::error_code MoveWithoutReplacing(const std::filesystem::path& from,
-                                     const std::filesystem::path& to) {
+std::error_code RenameWithoutReplacing(const std::filesystem::path& from,
+                                       const std::filesystem::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
-  const std::error_code error = LastError();
-  const bool unsupported = error == std::errc::invalid_argument ||
-                           error == std::errc::function_not_supported ||
-                           error == std::errc::not_supported;
-  return unsupported ? Relink(from, to) : error;
+  return LastError();
 }
 
 std::error_code Relink(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::link(from.c_str(), to.c_str()) != 0 || ::unlink(from.c_str()) != 0) return LastError();
   return {};
+}
+
+std::error_code RenameIfFree(const std::filesystem::path& from, const std::filesystem::path& to) {
+  struct stat status {};
+  if (::lstat(to.c_str(), &status) == 0) return std::make_error_code(std::errc::file_exists);
+  if (errno != ENOENT) return LastError();
+  if (::rename(from.c_str(), to.c_str()) != 0) return LastError();
+  return {};
+}
+
+std::error_code MoveWithoutReplacing(const std::filesystem::path& from,
+                                     const std::filesystem::path& to, std::span<const Move> ways) {
+  std::error_code error = std::make_error_code(std::errc::not_supported);
+  for (const Move move : ways) {
+    error = move(from, to);
+    if (!CannotTake(error)) break;
+  }
+  return error;
 }
 
 }  // namespace host::files

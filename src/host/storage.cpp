@@ -4,8 +4,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <condition_variable>
 #include <cstdint>
+#include <limits>
 #include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "host/files.h"
@@ -19,19 +25,113 @@ namespace {
 // A file damaged at every start must not fill the disk.
 constexpr std::size_t kMostDamagedCopies = 10;
 
-constexpr std::string_view kNotSavedOver = "defaults used, and nothing is saved over it";
+constexpr std::string_view kNotSavedOver = "and nothing is saved over it";
 
 // The damaged files that could not be set aside, and why. Each is the only copy of what it holds.
 struct Stuck {
   std::map<std::filesystem::path, std::error_code> files;
 };
 
+// The files met in this run, whose stale drafts are gone.
+struct Met {
+  std::set<std::filesystem::path> files;
+};
+
+// Writes the files in the background, one after another. Of two texts that wait for one file, the
+// newer takes the place of the older.
+class Writer {
+ public:
+  struct Failure {
+    std::filesystem::path path;
+    std::error_code error;
+  };
+
+  Writer() = default;
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  ~Writer() { static_cast<void>(Wait()); }
+
+  // What the file is to hold once its turn comes, if it waits or is being written.
+  std::optional<std::string> Coming(const std::filesystem::path& path) const {
+    const std::scoped_lock lock(mutex_);
+    if (const auto waiting = waiting_.find(path); waiting != waiting_.end()) return waiting->second;
+    if (writing_ && writing_->path == path) return writing_->text;
+    return std::nullopt;
+  }
+
+  void Queue(const std::filesystem::path& path, std::string_view text) {
+    const std::scoped_lock lock(mutex_);
+    waiting_.insert_or_assign(path, std::string(text));
+    if (std::exchange(working_, true)) return;
+    // A thread only while there is work, so that a process between writes can fork.
+    std::thread([this] { Work(); }).detach();
+  }
+
+  // The failures since the last call.
+  std::vector<Failure> TakeFailures() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(failures_, {});
+  }
+
+  // Until every text is written; gives the failures since the last call.
+  std::vector<Failure> Wait() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !working_; });
+    return std::exchange(failures_, {});
+  }
+
+ private:
+  struct Text {
+    std::filesystem::path path;
+    std::string text;
+  };
+
+  void Work() {
+    std::unique_lock lock(mutex_);
+    while (!waiting_.empty()) {
+      auto next = waiting_.extract(waiting_.begin());
+      writing_ = Text{next.key(), std::move(next.mapped())};
+      const Text text = *writing_;
+      lock.unlock();
+      const std::error_code error = files::Replace(text.path, text.text);
+      lock.lock();
+      if (error) failures_.push_back({text.path, error});
+      writing_.reset();
+    }
+    working_ = false;
+    idle_.notify_all();
+  }
+
+  mutable std::mutex mutex_;
+  std::condition_variable idle_;
+  std::map<std::filesystem::path, std::string> waiting_;
+  std::optional<Text> writing_;
+  bool working_ = false;
+  std::vector<Failure> failures_;
+};
+
 std::filesystem::path PathOf(std::string_view name) { return settings().data_dir / name; }
+
+// The first time in a run that the game meets a file, it clears away what earlier runs left.
+std::filesystem::path Meet(std::string_view name) {
+  std::filesystem::path path = PathOf(name);
+  if (PerRun<Met>().files.insert(path).second) files::RemoveStaleDrafts(path);
+  return path;
+}
 
 // The first damaged copy of a file is "<name>.bad", the next ones "<name>.bad.2", "<name>.bad.3"
 // and so on: the higher the number, the newer the copy.
 std::filesystem::path DamagedCopy(const std::filesystem::path& file, std::int64_t number) {
   return number == 1 ? Format("{}.bad", file.string()) : Format("{}.bad.{}", file.string(), number);
+}
+
+// The number of a copy as the game writes it: digits, without a leading zero.
+std::optional<std::int64_t> CopyNumber(std::string_view digits) {
+  std::int64_t number = 0;
+  const char* end = digits.data() + digits.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, number);
+  if (error != std::errc() || stop != end || digits.starts_with('0') || number < 2) return {};
+  return number;
 }
 
 // The numbers of the damaged copies that stand beside `file`, oldest first.
@@ -44,9 +144,9 @@ std::vector<std::int64_t> DamagedCopies(const std::filesystem::path& file) {
     const std::string name = entry.path().filename().string();
     if (name == first) numbers.push_back(1);
     if (!name.starts_with(next)) continue;
-    const std::string digits = name.substr(next.size());
-    const std::optional<int> number = ParseInt(digits);
-    if (number && *number > 1 && std::to_string(*number) == digits) numbers.push_back(*number);
+    if (const auto number = CopyNumber(std::string_view(name).substr(next.size()))) {
+      numbers.push_back(*number);
+    }
   }
   std::ranges::sort(numbers);
   return numbers;
@@ -65,34 +165,48 @@ std::string RemoveOldestCopies(const std::filesystem::path& file) {
   return removed;
 }
 
-// True when the file is set aside. `outcome` tells what the game uses in its place.
-bool SetAside(const std::filesystem::path& path, std::string_view damage,
-              std::string_view outcome) {
+// Gives the file the name of its next damaged copy.
+std::error_code MoveToNextCopy(const std::filesystem::path& path, std::int64_t& number) {
   const std::vector<std::int64_t> numbers = DamagedCopies(path);
-  std::int64_t number = numbers.empty() ? 1 : numbers.back() + 1;
-  std::error_code error;
+  number = numbers.empty() ? 0 : numbers.back();
+  std::error_code error = std::make_error_code(std::errc::file_exists);
   // Another game on the same directory may take a name first.
-  while ((error = files::MoveWithoutReplacing(path, DamagedCopy(path, number))) ==
-         std::errc::file_exists) {
-    ++number;
+  while (error == std::errc::file_exists) {
+    if (number == std::numeric_limits<std::int64_t>::max()) {
+      return std::make_error_code(std::errc::value_too_large);
+    }
+    error = files::MoveWithoutReplacing(path, DamagedCopy(path, ++number));
   }
-  const std::filesystem::path aside = DamagedCopy(path, number);
+  return error;
+}
+
+// What the game goes on with after such a reading.
+std::string_view Used(Reading reading) {
+  return reading == Reading::Mended ? "what it holds is used" : "defaults used";
+}
+
+// Sets the file aside where a link to it points, so that the link is kept, and gives `reading`;
+// or gives Untouched where it cannot.
+Reading SetAside(const std::filesystem::path& path, std::string_view damage, Reading reading) {
+  const std::filesystem::path file = files::Target(path);
+  std::int64_t number = 0;
+  const std::error_code error = MoveToNextCopy(file, number);
+  const std::string aside = DamagedCopy(file, number).filename().string();
   if (error) {
     PerRun<Stuck>().files[path] = error;
     log::Notice(LogType::Warning, log::FileFault::Damaged, path.string(),
-                "damaged ({}), and left as it is, since it cannot be kept as {}: {}; {}", damage,
-                aside.filename().string(), error.message(), kNotSavedOver);
-    return false;
+                "damaged ({}), and left as it is, since it cannot be kept as {}: {}; {}, {}",
+                damage, aside, error.message(), Used(reading), kNotSavedOver);
+    return Reading::Untouched;
   }
 
-  std::string what =
-      Format("damaged ({}); kept as {}, {}", damage, aside.filename().string(), outcome);
-  if (const std::string removed = RemoveOldestCopies(path); !removed.empty()) {
+  std::string what = Format("damaged ({}); kept as {}, {}", damage, aside, Used(reading));
+  if (const std::string removed = RemoveOldestCopies(file); !removed.empty()) {
     what += Format("; only the {} newest damaged copies are kept, so the oldest, {}, is removed",
                    kMostDamagedCopies, removed);
   }
   log::Notice(LogType::Warning, log::FileFault::Damaged, path.string(), what);
-  return true;
+  return reading;
 }
 
 // Why no file can be written in `dir`, if that is so.
@@ -103,57 +217,8 @@ std::error_code DirectoryFault(const std::filesystem::path& dir) {
   return error;
 }
 
-struct WriteFault {
-  std::error_code error;
-  // A file that is refused or damaged is not saved over, and its reading told so already.
-  log::FileFault fault = log::FileFault::Unwritable;
-};
-
-WriteFault Write(const std::filesystem::path& path, std::string_view text) {
-  const files::Contents old = files::Read(path, kMostSaveBytes);
-  if (old.error && !old.missing()) return {old.error, log::FileFault::Unreadable};
-  const auto& stuck = PerRun<Stuck>().files;
-  if (!old.missing() && stuck.contains(path)) return {stuck.at(path), log::FileFault::Damaged};
-
-  const std::error_code error = DirectoryFault(path.parent_path());
-  return {error ? error : files::Replace(path, text)};
-}
-
-}  // namespace
-
-bool ReadText(std::string_view name, const std::function<Faults(std::string_view)>& parse) {
-  const std::filesystem::path path = PathOf(name);
-  const files::Contents file = files::Read(path, kMostSaveBytes);
-  if (file.missing()) return false;
-  if (file.error) {
-    log::Notice(LogType::Warning, log::FileFault::Unreadable, path.string(),
-                "cannot be read ({}); {}", file.Fault(), kNotSavedOver);
-    return false;
-  }
-
-  PerRun<Stuck>().files.erase(path);
-  Faults faults;
-  try {
-    faults = parse(file.text);
-  } catch (const RecordError& damage) {
-    SetAside(path, damage.what(), "defaults used");
-    return false;
-  }
-  if (faults.empty()) return false;
-  // A few are enough to show what is wrong with it.
-  constexpr std::size_t kMostTold = 3;
-  std::string damage;
-  for (std::size_t i = 0; i < std::min(faults.size(), kMostTold); ++i) {
-    damage += (i == 0 ? "" : "; ") + faults[i];
-  }
-  if (faults.size() > kMostTold) damage += Format("; and {} more", faults.size() - kMostTold);
-  return SetAside(path, damage, "what it holds is used");
-}
-
-void WriteText(std::string_view name, std::string_view text) {
-  const std::filesystem::path path = PathOf(name);
-  const auto [error, fault] = Write(path, text);
-  if (!error) return;
+void TellUnwritten(const std::filesystem::path& path, const std::error_code& error,
+                   log::FileFault fault) {
   // One line for the directory says it for every file in it.
   const std::error_code directory =
       fault == log::FileFault::Unwritable ? DirectoryFault(path.parent_path()) : std::error_code();
@@ -166,12 +231,97 @@ void WriteText(std::string_view name, std::string_view text) {
   }
 }
 
+// Of the writes done in the background.
+void TellFailures(std::vector<Writer::Failure> failures) {
+  for (const auto& [path, error] : failures) {
+    TellUnwritten(path, error, log::FileFault::Unwritable);
+  }
+}
+
+struct WriteFault {
+  std::error_code error;
+  // A file that is refused or damaged is not saved over, and its reading told so already.
+  log::FileFault fault = log::FileFault::Unwritable;
+};
+
+WriteFault Write(const std::filesystem::path& path, std::string_view text) {
+  Writer& writer = PerRun<Writer>();
+  if (const std::optional<std::string> coming = writer.Coming(path)) {
+    if (*coming == text) return {};
+  } else {
+    const files::Contents old = files::Read(path, files::kSave);
+    if (old.error && !old.missing()) return {old.error, log::FileFault::Unreadable};
+    if (!old.error && old.text == text) return {};
+    const auto& stuck = PerRun<Stuck>().files;
+    if (!old.missing() && stuck.contains(path)) return {stuck.at(path), log::FileFault::Damaged};
+  }
+
+  if (const std::error_code error = DirectoryFault(path.parent_path())) return {error};
+  writer.Queue(path, text);
+  return {};
+}
+
+bool IsSound(std::string_view text, const std::function<Faults(std::string_view)>& parse) {
+  try {
+    return parse(text).empty();
+  } catch (const RecordError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+Reading ReadText(std::string_view name, const std::function<Faults(std::string_view)>& parse) {
+  const std::filesystem::path path = Meet(name);
+  TellFailures(PerRun<Writer>().TakeFailures());
+  if (const std::optional<std::string> coming = PerRun<Writer>().Coming(path)) {
+    if (IsSound(*coming, parse)) return Reading::Sound;
+    // Damaged text given to be saved: it is set aside as the file that it will be.
+    Flush();
+  }
+  const files::Contents file = files::Read(path, files::kSave);
+  if (file.missing()) return Reading::Missing;
+  if (file.error) {
+    log::Notice(LogType::Warning, log::FileFault::Unreadable, path.string(),
+                "cannot be read ({}); {}, {}", file.Fault(), Used(Reading::Untouched),
+                kNotSavedOver);
+    return Reading::Untouched;
+  }
+
+  PerRun<Stuck>().files.erase(path);
+  Faults faults;
+  try {
+    faults = parse(file.text);
+  } catch (const RecordError& damage) {
+    return SetAside(path, damage.what(), Reading::Damaged);
+  }
+  if (faults.empty()) return Reading::Sound;
+  // A few are enough to show what is wrong with it.
+  constexpr std::size_t kMostTold = 3;
+  std::string damage;
+  for (std::size_t i = 0; i < std::min(faults.size(), kMostTold); ++i) {
+    damage += (i == 0 ? "" : "; ") + faults[i];
+  }
+  if (faults.size() > kMostTold) damage += Format("; and {} more", faults.size() - kMostTold);
+  return SetAside(path, damage, Reading::Mended);
+}
+
+void WriteText(std::string_view name, std::string_view text) {
+  const std::filesystem::path path = Meet(name);
+  TellFailures(PerRun<Writer>().TakeFailures());
+  if (const auto [error, fault] = Write(path, text); error) TellUnwritten(path, error, fault);
+}
+
+void Flush() { TellFailures(PerRun<Writer>().Wait()); }
+
 bool Exists(std::string_view name) {
+  if (PerRun<Writer>().Coming(PathOf(name))) return true;
   std::error_code ignored;
   return std::filesystem::exists(PathOf(name), ignored);
 }
 
 void Delete(std::string_view name) {
+  Flush();
   std::error_code ignored;
   std::filesystem::remove(PathOf(name), ignored);
 }

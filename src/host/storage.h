@@ -1,7 +1,6 @@
 // Records kept in the data directory, one to a file, stored so that nothing is ever lost.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,22 +11,34 @@
 
 namespace host::storage {
 
-// Far above any save that the game writes, even from the largest table that it reads. A larger
-// file is not read, nor saved over.
-constexpr std::uintmax_t kMostSaveBytes = 2'000'000;
-
 // The faults that a file's text holds and that its reader can live with, such as a missing key.
 using Faults = std::vector<std::string>;
 
+// What became of a file's text.
+enum class Reading {
+  Missing,
+  Sound,
+  Mended,   // It held faults alone: it is set aside, and what was read is to be saved in its place.
+  Damaged,  // It is set aside, and the defaults serve.
+  Untouched,  // Refused, unreadable, or damaged and not to be set aside: nothing is saved over it.
+};
+
 // Hands the file's text to `parse`, if there is one to read. When `parse` throws a RecordError, or
 // gives faults, the file is set aside as "<name>.bad", or "<name>.bad.2" and so on when older
-// damaged copies stand; the ten newest are kept. Any fault is the subject of a notice. True when
-// the file was set aside for faults alone, and so what `parse` read should be saved in its place.
-bool ReadText(std::string_view name, const std::function<Faults(std::string_view)>& parse);
+// damaged copies stand, beside the file that a link to it points to; the ten newest are kept. Any
+// fault is the subject of a notice.
+Reading ReadText(std::string_view name, const std::function<Faults(std::string_view)>& parse);
 
-// Replaces the file, unless it cannot be read, or is damaged and could not be set aside. A failure
-// is the subject of a notice.
+// Replaces the file, unless it already holds the text, cannot be read, or is damaged and could not
+// be set aside. The file is written in the background, so that no frame waits for the disk; it
+// takes each text in turn, though one that is still waiting gives way to a newer one, and every
+// read sees the newest. A failure is the subject of a notice.
 void WriteText(std::string_view name, std::string_view text);
+
+// Waits until every file holds what it was given, and tells what could not be written. The run
+// does so as it ends, but by then nobody may listen; and a process must not fork while files are
+// written.
+void Flush();
 
 bool Exists(std::string_view name);
 void Delete(std::string_view name);
@@ -43,7 +54,7 @@ void Save(std::string_view name, const Record& record) {
 template <class Record>
 std::optional<Record> Load(std::string_view name, const Record& defaults = {}) {
   std::optional<Record> record;
-  const bool repaired = ReadText(name, [&](std::string_view text) {
+  const Reading reading = ReadText(name, [&](std::string_view text) {
     Record read = defaults;
     Faults faults;
     json::ReadWith(
@@ -56,7 +67,7 @@ std::optional<Record> Load(std::string_view name, const Record& defaults = {}) {
     return faults;
   });
   // Over the file just set aside; one that could not be set aside is never written over.
-  if (repaired) Save(name, *record);
+  if (reading == Reading::Mended) Save(name, *record);
   return record;
 }
 

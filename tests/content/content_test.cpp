@@ -43,7 +43,7 @@ std::vector<std::string> AuthoredLines() {
   for (const fs::path& folder : {kSources.parent_path() / "src", kSources / "Data/SOData"}) {
     for (const auto& file : fs::recursive_directory_iterator(folder)) {
       if (!file.is_regular_file()) continue;
-      std::istringstream text(host::files::Read(file).text);
+      std::istringstream text(TextOf(file));
       for (std::string line; std::getline(text >> std::ws, line);) {
         if (!line.starts_with("//")) lines.push_back(line);
       }
@@ -173,7 +173,7 @@ TEST_F(Content, EveryUnitLooksLikeItsPortraitAndHasItsAnimations) {
     ASSERT_TRUE(figure.data());
 
     // A card that no rule gives a skin would silently wear the default one.
-    const std::string portrait = host::files::Read(kSources / (card.Image.path + ".svg")).text;
+    const std::string portrait = TextOf(kSources / (card.Image.path + ".svg"));
     EXPECT_THAT(portrait, HasSubstr(Format("Skins/{}.svg", figure.skin())));
     if (HasMachine(name)) {
       EXPECT_THAT(portrait, HasSubstr(Format("Skins/{}.svg", machine.skin())));

@@ -71,7 +71,7 @@ TEST(DebugOverlay, TheFileLoggerWritesADatedFileAndHandsItToTheReporter) {
   overlay.Handler("mild", "", LogType::Warning);
   overlay.IsQuitWhenException = false;
   overlay.Handler("bad", "here", LogType::Error);
-  EXPECT_EQ(host::files::Read(log).text,
+  EXPECT_EQ(TextOf(log),
             "[time]:2039-03-05 05:06:07\r\n[type]:Error\r\n"
             "[exception message]:bad\r\n[stack trace]:here\r\n");
   EXPECT_THAT(machine.started, IsEmpty());

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +56,26 @@ TEST_F(Saves, AFirstLaunchWritesTheFourFilesInTheirFormat) {
   EXPECT_EQ(SaveText("Other"), kDefaultSound);
 }
 
+TEST_F(Saves, AStartThatChangesNothingWritesNothing) {
+  Launch();
+  const auto file_numbers = [&] {
+    std::vector<ino_t> numbers;
+    for (const std::string name : {"Shop", "Map", "Achievement", "Other"}) {
+      struct stat status {};
+      EXPECT_EQ(::stat(SaveFile(name).c_str(), &status), 0) << name;
+      numbers.push_back(status.st_ino);
+    }
+    return numbers;
+  };
+  host::storage::Flush();
+  const std::vector<ino_t> before = file_numbers();
+
+  // The sound settings are applied, and saved, one volume after the other.
+  Launch();
+  host::storage::Flush();
+  EXPECT_EQ(file_numbers(), before);
+}
+
 TEST_F(Saves, ADamagedFileIsKeptBesideTheDefaultsThatReplaceIt) {
   const std::string damaged[] = {
       "",
@@ -74,7 +95,7 @@ TEST_F(Saves, ADamagedFileIsKeptBesideTheDefaultsThatReplaceIt) {
 
     const std::string aside = SaveFile("Other").string() + ".bad";
     EXPECT_EQ(SaveText("Other"), kDefaultSound);
-    EXPECT_TRUE(host::files::Read(aside).text == text);
+    EXPECT_TRUE(TextOf(aside) == text);
     EXPECT_TRUE(std::filesystem::remove(aside));
   }
 }
@@ -123,6 +144,7 @@ TEST_F(Saves, AKillInTheMiddleOfWritingLeavesAWholeFile) {
   for (int round = 1; round <= 1000 && kills_after_a_write < 40; ++round) {
     // Each a volume of its own, within the range of volumes.
     const SaveData_Other written{.MusicVolume_BGM = static_cast<float>(round) / 1000};
+    host::storage::Flush();
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
@@ -161,7 +183,7 @@ TEST_F(Saves, NumbersOutOfRangeAreHeldToTheirBoundsAndTheFileIsKept) {
     const std::filesystem::path aside = SaveFile("Other").string() + ".bad";
     EXPECT_EQ(std::filesystem::exists(aside), !each.kept.empty());
     if (each.kept.empty()) continue;
-    EXPECT_EQ(host::files::Read(aside).text, each.sound);
+    EXPECT_EQ(TextOf(aside), each.sound);
     EXPECT_THAT(SaveText("Other"), HasSubstr(each.kept));
     std::filesystem::remove(aside);
   }
@@ -169,8 +191,7 @@ TEST_F(Saves, NumbersOutOfRangeAreHeldToTheirBoundsAndTheFileIsKept) {
   WriteSave("Shop", R"({"shopItems":[],"currentCoins":-100})");
   Launch();
   EXPECT_EQ(Shop().GetData_CurrentCoins(), 0);
-  EXPECT_EQ(host::files::Read(SaveFile("Shop").string() + ".bad").text,
-            R"({"shopItems":[],"currentCoins":-100})");
+  EXPECT_EQ(TextOf(SaveFile("Shop").string() + ".bad"), R"({"shopItems":[],"currentCoins":-100})");
 }
 
 TEST_F(Saves, AnItemIsBoughtOnceAndOnlyWithEnoughCoins) {

@@ -14,6 +14,7 @@
 #include "core/tables.h"
 #include "host/files.h"
 #include "host/scene.h"
+#include "host/storage.h"
 #include "support/session.h"
 
 inline std::unique_ptr<SOData> NewTable(std::string_view name) {
@@ -93,11 +94,14 @@ class SmallGame : public testing::Test {
   void WriteTableText(const std::string& name, const std::string& text) const {
     std::ofstream(TableFile(name)) << text;
   }
+  // Both wait for what the running game has yet to write.
   void WriteSave(const std::string& name, const std::string& text) const {
+    if (game) host::storage::Flush();
     std::ofstream(SaveFile(name)) << text;
   }
   std::string SaveText(const std::string& name) const {
-    return host::files::Read(SaveFile(name)).text;
+    if (game) host::storage::Flush();
+    return host::files::Read(SaveFile(name), host::files::kSave).text;
   }
 
   TempDir root;

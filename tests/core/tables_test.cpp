@@ -279,8 +279,7 @@ std::unique_ptr<SOData> ShippedWithoutRanges(std::string_view name, MakeTable ma
   std::unique_ptr<SOData> table = make();
   const std::filesystem::path file =
       std::filesystem::path(FENGHUO_ASSET_SOURCES) / "Data/SOData" / host::Format("{}.json", name);
-  host::json::ReadWith(host::files::Read(file).text,
-                       [&](host::Fields& fields) { fields.Visit(*table); });
+  host::json::ReadWith(TextOf(file), [&](host::Fields& fields) { fields.Visit(*table); });
   return table;
 }
 
@@ -400,9 +399,9 @@ TEST(LevelImport, WithoutAFileComplainsAndKeepsTheRows) {
 TEST(LevelImport, ThePackagedTableIsUpToDateWithItsSource) {
   const std::filesystem::path assets = FENGHUO_ASSET_SOURCES;
   SOData_Level imported;
-  Import(imported, host::files::Read(assets.parent_path() / imported.CSVFilePath()).text);
+  Import(imported, TextOf(assets.parent_path() / imported.CSVFilePath()));
   SOData_Level packaged;
-  host::json::ReadWith(host::files::Read(assets / "Data/SOData/SOData_Level.json").text,
+  host::json::ReadWith(TextOf(assets / "Data/SOData/SOData_Level.json"),
                        [&](host::Fields& fields) { fields.Visit(packaged); });
 
   ASSERT_FALSE(imported.Level_Data_List.empty());

@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <random>
 
 #include "desktop/terminal.h"
+#include "host/files.h"
 #include "host/per_run.h"
+#include "support/session.h"
 
 namespace desktop {
 namespace {
@@ -21,9 +25,9 @@ const host::Clip kBlow = "Sound/武器/刀";
 constexpr int kInterface = 1;
 constexpr int kWeapons = 2;
 
-Mixer MixerOn(const char* driver) {
+Mixer MixerOn(const char* driver, const std::filesystem::path& assets = FENGHUO_BUILT_ASSETS) {
   setenv("SDL_AUDIODRIVER", driver, 1);
-  return Mixer(FENGHUO_BUILT_ASSETS);
+  return Mixer(assets);
 }
 
 std::vector<int> VolumesPlaying() {
@@ -75,6 +79,33 @@ TEST(Mixer, AMissingDeviceOrClipIsToldOnce) {
                            "/Sound/无.ogg: No such file or directory; not played\n"
                            "fenghuo: " FENGHUO_BUILT_ASSETS
                            "/Sound/空.ogg: No such file or directory; not played\n");
+}
+
+TEST(Mixer, ASoundFileThatHoldsNoSoundOrTooManyBytesIsToldInPlainWords) {
+  const TempDir assets;
+  const std::filesystem::path noise = assets.path() / "Sound/BGM/主界面BGM.ogg";
+  const std::filesystem::path huge = assets.path() / "Sound/UI/单击.ogg";
+  std::filesystem::create_directories(noise.parent_path());
+  std::filesystem::create_directories(huge.parent_path());
+  std::string bytes(4096, 0);
+  std::mt19937 random(1);
+  std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
+  std::ofstream(noise) << bytes;
+  std::ofstream(huge) << "OggS";
+  std::filesystem::resize_file(huge, host::files::kEffect.most_bytes + 1);
+
+  const host::RunStorage run;
+  const LogPrinter printer(/*verbose=*/false);
+  testing::internal::CaptureStderr();
+  {
+    Mixer mixer = MixerOn("dummy", assets.path());
+    mixer.Play(
+        {{{Kind::Stream, 0, 1, "Sound/BGM/主界面BGM"}, {Kind::OneShot, 1, 1, "Sound/UI/单击"}}});
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "fenghuo: " + noise.string() + ": not a sound that the game can play; not played\n" +
+                "fenghuo: " + huge.string() +
+                ": larger than the 2 MB a sound effect may hold; not played\n");
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(DesktopPlatform, TheBrowserGetsOnlyWebAddressesUnchangedAndLeavesNoZombie) 
   platform.StartProcess(bin.path() / "missing", "");
   setenv("PATH", path.c_str(), 1);
 
-  const auto calls = [&] { return host::files::Read(bin.path() / "xdg-open.calls").text; };
+  const auto calls = [&] { return TextOf(bin.path() / "xdg-open.calls"); };
   ASSERT_TRUE(Eventually([&] { return calls().ends_with('\n'); }));
   const int child = std::stoi(calls());
   EXPECT_EQ(calls(), host::Format("{} 1 https://a.example/?a=$(id)&b=';ls\n", child));

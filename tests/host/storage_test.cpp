@@ -1,11 +1,14 @@
 #include "host/storage.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "host/files.h"
 #include "host/preferences.h"
@@ -16,6 +19,8 @@ namespace {
 using namespace host;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -52,6 +57,12 @@ struct Table {
 };
 
 std::filesystem::path PathOf(std::string_view name) { return settings().data_dir / name; }
+
+// What the file holds once every write has come to it.
+std::string Written(std::string_view name) {
+  storage::Flush();
+  return files::Read(PathOf(name), files::kSave).text;
+}
 
 TEST(Records, AreWrittenInFieldOrderAndReadBackAlike) {
   const std::string text =
@@ -116,8 +127,8 @@ TEST(Storage, KeepsAFileWithAMissingOrUnknownKeyAsADamagedCopyAndUsesWhatItHolds
   EXPECT_EQ(row->name, "关羽");
   EXPECT_EQ(row->level, 3);
   EXPECT_EQ(row->share, 0.25f);
-  EXPECT_EQ(files::Read(PathOf("row.json.bad")).text, text);
-  EXPECT_EQ(files::Read(PathOf("row.json")).text, json::Write(*row));
+  EXPECT_EQ(Written("row.json.bad"), text);
+  EXPECT_EQ(Written("row.json"), json::Write(*row));
   EXPECT_THAT(session.TakeNotices(),
               ElementsAre(PathOf("row.json").string() +
                           ": damaged (share: missing, so its default is used; shaer: unknown, so "
@@ -136,7 +147,7 @@ TEST(Storage, SetsADamagedFileAside) {
   EXPECT_FALSE(storage::Load<Row>("row.json"));
   storage::Save("row.json", Row());
 
-  EXPECT_EQ(files::Read(PathOf("row.json.bad")).text, R"({"level": "high"})");
+  EXPECT_EQ(Written("row.json.bad"), R"({"level": "high"})");
   EXPECT_TRUE(storage::Load<Row>("row.json"));
   EXPECT_THAT(session.TakeWarnings(), ElementsAre(HasSubstr("level")));
   EXPECT_THAT(session.TakeNotices(),
@@ -178,7 +189,8 @@ TEST(Storage, KeepsTheTenNewestDamagedCopiesAndNeverReplacesOne) {
                           "row.json.bad.5", "row.json.bad.6", "row.json.bad.7", "row.json.bad.8",
                           "row.json.bad.9", "row.json.bad.x"));
   for (int start = 4; start <= 13; ++start) {
-    EXPECT_EQ(files::Read(home.path() / Format("row.json.bad.{}", start)).text, damaged(start));
+    EXPECT_EQ(files::Read(home.path() / Format("row.json.bad.{}", start), files::kSave).text,
+              damaged(start));
   }
   EXPECT_THAT(notices.at(1), HasSubstr("kept as row.json.bad.2, defaults used"));
   EXPECT_THAT(notices.at(9), Not(HasSubstr("removed")));
@@ -190,25 +202,39 @@ TEST(Storage, KeepsTheTenNewestDamagedCopiesAndNeverReplacesOne) {
 
 TEST(Storage, LeavesADamagedFileAloneUntilItCanBeSetAside) {
   Session session;
-  // A name so long that the next copy's number does not fit in it, though a draft's still does.
-  const std::string name = std::string(237, 'x') + ".json";
+  // Names so long that the next copy's number does not fit in them, though a draft's still does.
+  const auto long_name = [](char letter) { return std::string(237, letter) + ".json"; };
+  const struct {
+    std::string name;
+    std::string text;
+    std::optional<int> level;  // What is read of it.
+    std::string_view used;
+  } kCases[] = {
+      {long_name('x'), "damaged", std::nullopt, "; defaults used, and nothing is saved over it"},
+      {long_name('y'), R"({"level":2})", 2,
+       "; what it holds is used, and nothing is saved over it"},
+  };
+  for (const auto& [name, text, level, used] : kCases) {
+    ASSERT_FALSE(files::Append(PathOf(name + ".bad.99999999"), ""));
+    storage::WriteText(name, text);
+    const std::optional<Row> row = storage::Load<Row>(name);
+    EXPECT_EQ(row ? std::optional(row->level) : std::nullopt, level);
+    storage::Save(name, Row());
+    EXPECT_EQ(Written(name), text);
+    EXPECT_THAT(session.TakeNotices(),
+                ElementsAre(AllOf(HasSubstr(".json: damaged ("), HasSubstr("and left as it is"),
+                                  HasSubstr("File name too long"), EndsWith(used))))
+        << text;
+  }
+
+  const std::string& name = kCases[0].name;
   const std::filesystem::path newest_copy = PathOf(name + ".bad.99999999");
-  storage::WriteText(name, "damaged");
-  ASSERT_FALSE(files::Append(newest_copy, ""));
-
-  EXPECT_FALSE(storage::Load<Row>(name));
-  storage::Save(name, Row());
-  EXPECT_EQ(files::Read(PathOf(name)).text, "damaged");
-  EXPECT_THAT(
-      session.TakeNotices(),
-      ElementsAre(AllOf(HasSubstr(".json: damaged ("), HasSubstr("and left as it is"),
-                        HasSubstr("File name too long"), HasSubstr("nothing is saved over it"))));
-
   std::filesystem::remove(newest_copy);
+  storage::WriteText(name, "damaged");
   EXPECT_FALSE(storage::Load<Row>(name));
   storage::Save(name, Row{.level = 2});
   storage::Save(name, Row{.level = 3});
-  EXPECT_EQ(files::Read(PathOf(name + ".bad")).text, "damaged");
+  EXPECT_EQ(Written(name + ".bad"), "damaged");
   EXPECT_EQ(storage::Load<Row>(name).value().level, 3);
   session.TakeWarnings();
 }
@@ -233,14 +259,14 @@ TEST(Storage, LeavesASaveThatIsNoPlainFileOrTooLargeUnreadAndUntouched) {
                   std::string(size - frame.size(), 'x'));
   };
   Session session;
-  ASSERT_FALSE(files::Replace(PathOf("largest.json"), padded(storage::kMostSaveBytes)));
+  ASSERT_FALSE(files::Replace(PathOf("largest.json"), padded(files::kSave.most_bytes)));
   EXPECT_TRUE(storage::Load<Row>("largest.json"));
 
-  ASSERT_FALSE(files::Replace(PathOf("huge.json"), padded(storage::kMostSaveBytes + 1)));
+  ASSERT_FALSE(files::Replace(PathOf("huge.json"), padded(files::kSave.most_bytes + 1)));
   ASSERT_EQ(::mkfifo(PathOf("pipe.json").c_str(), 0600), 0);
   std::filesystem::create_symlink("/dev/zero", PathOf("endless.json"));
   const std::pair<const char*, const char*> kCases[] = {
-      {"huge.json", "too large: 2.0 MB"},
+      {"huge.json", "larger than the 2 MB a save may hold"},
       {"pipe.json", "not a regular file"},
       {"endless.json", "not a regular file"},
   };
@@ -255,7 +281,8 @@ TEST(Storage, LeavesASaveThatIsNoPlainFileOrTooLargeUnreadAndUntouched) {
                 ElementsAre(PathOf(name).string() + ": cannot be read (" + fault +
                             "); defaults used, and nothing is saved over it"));
   }
-  EXPECT_EQ(files::Read(PathOf("huge.json")).text, padded(storage::kMostSaveBytes + 1));
+  EXPECT_EQ(files::Read(PathOf("huge.json"), files::kPicture).text,
+            padded(files::kSave.most_bytes + 1));
   session.TakeWarnings();
 }
 
@@ -300,6 +327,7 @@ TEST(Storage, AKillInMidWriteLeavesAWholeFile) {
   const Session session;
   const std::array texts{std::string(300'000, 'a'), std::string(200'000, 'b')};
   storage::WriteText("save", texts[0]);
+  storage::Flush();
 
   for (unsigned round = 0; round < 20; ++round) {
     const pid_t writer = fork();
@@ -309,9 +337,127 @@ TEST(Storage, AKillInMidWriteLeavesAWholeFile) {
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
 
-    const std::string found = files::Read(PathOf("save")).text;
+    const std::string found = Written("save");
     ASSERT_TRUE(found == texts[0] || found == texts[1]) << found.size() << " bytes";
   }
+
+  // The next run clears away the drafts that the kills have left.
+  const Session next({}, {.settings = {.data_dir = settings().data_dir}});
+  storage::WriteText("save", texts[0]);
+  storage::Flush();
+  std::vector<std::string> standing;
+  for (const auto& entry : std::filesystem::directory_iterator(settings().data_dir)) {
+    standing.push_back(entry.path().filename().string());
+  }
+  EXPECT_THAT(standing, ElementsAre("save"));
+}
+
+TEST(Storage, WritesASaveOnlyWhenItChangesAndWhereItsLinkPoints) {
+  Session session;
+  const std::filesystem::path elsewhere = PathOf("elsewhere.json");
+  ASSERT_FALSE(files::Replace(elsewhere, json::Write(Row{})));
+  std::filesystem::create_symlink("elsewhere.json", PathOf("row.json"));
+  const auto file_number = [&] {
+    struct stat status {};
+    EXPECT_EQ(::stat(elsewhere.c_str(), &status), 0);
+    return status.st_ino;
+  };
+  const ino_t first = file_number();
+
+  storage::Save("row.json", Row{});
+  storage::Flush();
+  EXPECT_EQ(file_number(), first);
+
+  storage::Save("row.json", Row{.level = 2});
+  storage::Flush();
+  EXPECT_NE(file_number(), first);
+  EXPECT_TRUE(std::filesystem::is_symlink(PathOf("row.json")));
+  EXPECT_EQ(storage::Load<Row>("row.json").value().level, 2);
+  EXPECT_THAT(session.TakeWarnings(), IsEmpty());
+
+  // A damaged one is set aside beside the file that it is, and the link stays for what replaces it.
+  storage::WriteText("row.json", R"({"level":3})");
+  EXPECT_EQ(storage::Load<Row>("row.json").value().level, 3);
+  EXPECT_EQ(Written("elsewhere.json.bad"), R"({"level":3})");
+  EXPECT_TRUE(std::filesystem::is_symlink(PathOf("row.json")));
+  EXPECT_EQ(json::Read<Row>(Written("elsewhere.json")).level, 3);
+  session.TakeNotices();
+  session.TakeWarnings();
+}
+
+TEST(Storage, AFileTakesTheNewerTextsInTurnAndNeverGoesBack) {
+  Session session;
+  std::atomic<bool> done = false;
+  std::vector<std::string> seen;
+  std::thread watcher([&] {
+    while (!done) {
+      std::string text = files::Read(PathOf("row.json"), files::kSave).text;
+      if (!text.empty() && (seen.empty() || seen.back() != text)) seen.push_back(std::move(text));
+    }
+  });
+  constexpr int kLevels = 300;
+  for (int level = 1; level <= kLevels; ++level) {
+    storage::Save("row.json", Row{.level = level});
+    // The newest is what a read finds, whether it has reached the disk or not.
+    ASSERT_EQ(storage::Load<Row>("row.json").value().level, level);
+  }
+  storage::Flush();
+  done = true;
+  watcher.join();
+
+  std::vector<int> levels;
+  for (const std::string& text : seen) levels.push_back(json::Read<Row>(text).level);
+  EXPECT_TRUE(std::ranges::is_sorted(levels)) << testing::PrintToString(levels);
+  EXPECT_EQ(json::Read<Row>(Written("row.json")).level, kLevels);
+}
+
+TEST(Storage, TellsOfADamagedSaveAndThenOfAChangeThatCannotBeWritten) {
+  Session session;
+  storage::WriteText("row.json", "[");
+  EXPECT_FALSE(storage::Load<Row>("row.json"));
+
+  // As on a full disk, no file can grow past a few bytes.
+  rlimit unlimited{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  const rlimit few{8, unlimited.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &few), 0);
+  storage::Save("row.json", Row{.level = 2});
+  storage::Flush();
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  std::signal(SIGXFSZ, SIG_DFL);
+
+  EXPECT_THAT(session.TakeNotices(),
+              ElementsAre(AllOf(HasSubstr("row.json: damaged ("),
+                                EndsWith("; kept as row.json.bad, defaults used")),
+                          EndsWith("row.json: not saved: File too large")));
+  EXPECT_TRUE(Written("row.json").empty());
+  EXPECT_EQ(Written("row.json.bad"), "[");
+  session.TakeWarnings();
+}
+
+TEST(Storage, CountsAndRemovesDamagedCopiesNumberedPastTheLargestInt) {
+  const TempDir home;
+  const Session::Options options{.settings = {.data_dir = home.path()}};
+  ASSERT_FALSE(files::Replace(home.path() / "row.json.bad.2147483647", "planted"));
+  for (int start = 1; start <= 11; ++start) {
+    Session session({}, options);
+    storage::WriteText("row.json", "[");
+    EXPECT_FALSE(storage::Load<Row>("row.json"));
+    session.TakeNotices();
+    session.TakeWarnings();
+  }
+
+  std::vector<std::string> kept;
+  for (std::int64_t number = 2147483649; number <= 2147483658; ++number) {
+    kept.push_back(Format("row.json.bad.{}", number));
+  }
+  std::vector<std::string> standing;
+  for (const auto& entry : std::filesystem::directory_iterator(home.path())) {
+    standing.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(standing);
+  EXPECT_THAT(standing, ElementsAreArray(kept));
 }
 
 }  // namespace

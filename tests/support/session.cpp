@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "host/canvas.h"
+#include "host/files.h"
 #include "host/scene.h"
 
 namespace {
@@ -21,6 +22,11 @@ host::Settings Completed(host::Settings settings, const TempDir& data_dir) {
 }
 
 }  // namespace
+
+std::string TextOf(const std::filesystem::path& file) {
+  constexpr host::files::Kind kTestFile{"a file of a test", 100'000'000};
+  return host::files::Read(file, kTestFile).text;
+}
 
 TempDir::TempDir() {
   std::string name = std::filesystem::temp_directory_path() / "fenghuo-XXXXXX";

@@ -10,6 +10,9 @@
 #include "host/engine.h"
 #include "host/log.h"
 
+// The whole text of a file that a test or the game has made, or nothing where it cannot be read.
+std::string TextOf(const std::filesystem::path& file);
+
 // An empty directory that is removed again.
 class TempDir {
  public:

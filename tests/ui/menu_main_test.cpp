@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/save_manager.h"
 #include "host/image.h"
+#include "host/storage.h"
 #include "menu_view.h"
 #include "ui/ui_manager.h"
 
@@ -278,6 +279,7 @@ TEST(Settings, AnAbsurdSavedVolumeShowsAsFullOrSilent) {
 TEST(Settings, LookingAtThemSavesNothing) {
   Menu menu;
   const auto save = host::settings().data_dir / "ArchiveData_Other.json";
+  host::storage::Flush();
   ASSERT_TRUE(std::filesystem::remove(save));
 
   menu.Rebuild();

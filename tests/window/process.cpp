@@ -37,7 +37,7 @@ Process::~Process() {
   }
 }
 
-std::string Process::Output() const { return host::files::Read(dir_.path() / "output").text; }
+std::string Process::Output() const { return TextOf(dir_.path() / "output"); }
 
 bool Process::HasEnded() {
   int status = 0;

@@ -142,23 +142,34 @@ TEST_F(Drawing, ALetterIsCentredInItsBoxAndItsOutlineSurroundsItEvenly) {
   EXPECT_NEAR(rim.y * 2 + rim.h, letter.y * 2 + letter.h, 1);
 }
 
-TEST_F(Drawing, WithOneFontMissingTheOtherWritesEveryLetterInItsPlace) {
-  const TempDir bold_only;
-  std::filesystem::create_directory(bold_only.path() / "Fonts");
-  std::filesystem::create_symlink(FENGHUO_BUILT_ASSETS "/Fonts/bold.ttf",
-                                  bold_only.path() / "Fonts/bold.ttf");
-  testing::internal::CaptureStderr();
-  Pictures pictures(bold_only.path());
-  Renderer renderer(window_, pictures);
-  EXPECT_THAT(testing::internal::GetCapturedStderr(),
-              testing::EndsWith("/text.ttf: No such file or directory\n"));
+TEST_F(Drawing, WithOneFontMissingOrTooLargeTheOtherWritesEveryLetterInItsPlace) {
+  const std::pair<bool, const char*> kCases[] = {
+      {false, "/text.ttf: No such file or directory\n"},
+      // Its size alone, without the bytes on the disk.
+      {true, "/text.ttf: larger than the 40 MB a type face may hold\n"},
+  };
+  for (const auto& [huge, told] : kCases) {
+    const TempDir bold_only;
+    std::filesystem::create_directory(bold_only.path() / "Fonts");
+    std::filesystem::create_symlink(FENGHUO_BUILT_ASSETS "/Fonts/bold.ttf",
+                                    bold_only.path() / "Fonts/bold.ttf");
+    if (huge) {
+      const std::filesystem::path regular = bold_only.path() / "Fonts/text.ttf";
+      ASSERT_FALSE(host::files::Replace(regular, ""));
+      std::filesystem::resize_file(regular, host::files::kFont.most_bytes + 1);
+    }
+    testing::internal::CaptureStderr();
+    Pictures pictures(bold_only.path());
+    Renderer renderer(window_, pictures);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::EndsWith(told));
 
-  for (const bool bold : {false, true}) {
-    renderer.Draw({{host::TextDraw{"国", host::kScreen, {.size = 100, .bold = bold}}}});
-    const int one = BrightArea().w;
-    renderer.Draw({{host::TextDraw{"国国", host::kScreen, {.size = 100, .bold = bold}}}});
-    EXPECT_GT(one, 20) << bold;
-    EXPECT_GT(BrightArea().w, one * 2) << bold;
+    for (const bool bold : {false, true}) {
+      renderer.Draw({{host::TextDraw{"国", host::kScreen, {.size = 100, .bold = bold}}}});
+      const int one = BrightArea().w;
+      renderer.Draw({{host::TextDraw{"国国", host::kScreen, {.size = 100, .bold = bold}}}});
+      EXPECT_GT(one, 20) << bold;
+      EXPECT_GT(BrightArea().w, one * 2) << bold;
+    }
   }
 }
 

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::string_view kTablePath = "Assets/Data/SOData/SOData_Level.json";
-constexpr std::uintmax_t kMostCsvBytes = 1'000'000;  // A thousand times the sixteen levels.
 
 // The reason may quote the file, so what could move or colour the terminal is escaped.
 int Fail(const std::filesystem::path& file, std::string_view reason) {
@@ -34,7 +33,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path source = project / table.CSVFilePath();
   const std::filesystem::path target = project / kTablePath;
 
-  const host::files::Contents csv = host::files::Read(source, kMostCsvBytes);
+  const host::files::Contents csv = host::files::Read(source, host::files::kLevelSource);
   if (csv.error) return Fail(source, csv.Fault());
   table.AssignCSVFile(csv.text);
   try {
