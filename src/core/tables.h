@@ -115,9 +115,10 @@ struct SOData_Level final : SOData {
   void ImportDataFromCSV() override;
 };
 
-// Reads the table packaged as "<path>.json" over `table`, the whole of it or nothing. Each number
-// outside the range of its field is reported and the nearest bound kept, so that an edited table
-// cannot stop the game; a table that cannot be read is reported and gives null.
+// Reads the table packaged as "<path>.json" over `table`, the whole of it or nothing. So that an
+// edited table cannot stop the game, a number outside the range of its field keeps the nearest
+// bound, and a field missing or of the wrong kind its default; the first few of these findings are
+// told in one line. A table that cannot be read is told and gives null.
 std::unique_ptr<SOData> ReadPackagedTable(std::string_view path, std::unique_ptr<SOData> table);
 
 // A table that failed to load is an empty handle: `->` on it is a logged error and never a crash,

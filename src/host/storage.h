@@ -16,7 +16,8 @@ namespace host::storage {
 // file is not read, nor saved over.
 constexpr std::uintmax_t kMostSaveBytes = 2'000'000;
 
-// The faults that a file's text holds and that its reader can live with, such as a missing key.
+// The faults that a file's text holds and that its reader can live with, such as a missing key,
+// each in the words that the player is told.
 using Faults = std::vector<std::string>;
 
 // Hands the file's text to `parse`, if there is one to read. When `parse` throws a RecordError, or
@@ -45,15 +46,9 @@ std::optional<Record> Load(std::string_view name, const Record& defaults = {}) {
   std::optional<Record> record;
   const bool repaired = ReadText(name, [&](std::string_view text) {
     Record read = defaults;
-    Faults faults;
-    json::ReadWith(
-        text, [&](Fields& fields) { fields.Visit(read); },
-        [&](const Finding& finding) {
-          faults.push_back(Format("{}{}{}: {}", finding.place, finding.place.empty() ? "" : ".",
-                                  finding.field, finding.what));
-        });
+    const Findings findings = json::ReadChecked(text, [&](Fields& fields) { fields.Visit(read); });
     record = std::move(read);
-    return faults;
+    return findings.empty() ? Faults() : Faults{findings.Summary()};
   });
   // Over the file just set aside; one that could not be set aside is never written over.
   if (repaired) Save(name, *record);
