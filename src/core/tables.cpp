@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <unordered_map>
 
 #include "host/assets.h"
 #include "host/log.h"
@@ -90,6 +91,11 @@ Level_Data ParseLevel(std::string_view line, std::size_t line_number) {
 
   Level_Data level;
   level.level_ID = integer(0, row_range::kId);
+  // The game would show a character of its own in place of what is not UTF-8.
+  if (!host::IsUtf8(fields[1])) {
+    throw host::RecordError(host::Format("line {}: {} (field 2) is \"{}\", which is not UTF-8",
+                                         line_number, kNameTitle, host::Excerpt(fields[1])));
+  }
   level.level_name = fields[1];
   std::size_t column = kFirstCountColumn;
   for (const CountColumn& each : kCountColumns) {
@@ -155,7 +161,15 @@ void SOData_Level::ImportDataFromCSV() {
   if (lines.size() == 1) throw host::RecordError("line 2: there is no level after the header");
 
   Level_Data_List.clear();
+  std::unordered_map<int, std::size_t> line_of_level;
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    Level_Data_List.push_back(ParseLevel(lines[i], i + 1));
+    const std::size_t line_number = i + 1;
+    const Level_Data level = ParseLevel(lines[i], line_number);
+    const auto [first, is_first] = line_of_level.try_emplace(level.level_ID, line_number);
+    if (!is_first) {
+      throw host::RecordError(host::Format("line {}: {} (field 1) is {}, as on line {}",
+                                           line_number, kIdTitle, level.level_ID, first->second));
+    }
+    Level_Data_List.push_back(level);
   }
 }

@@ -110,8 +110,9 @@ struct SOData_Level final : SOData {
   }
 
   std::string CSVFilePath() const override;
-  // A malformed line throws a host::RecordError with its number; the rows before it stay. A file
-  // without its header or without a level is refused whole, and the rows stay as they were.
+  // A malformed line, or one with a level that an earlier line has, throws a host::RecordError with
+  // its number; the rows before it stay. A file without its header or without a level is refused
+  // whole, and the rows stay as they were.
   void ImportDataFromCSV() override;
 };
 

@@ -418,6 +418,25 @@ TEST(LevelImport, StopsAtAMalformedLineAndGivesItsNumber) {
   }
 }
 
+TEST(LevelImport, RefusesALevelGivenTwiceOrANameThatIsNotUtf8) {
+  const std::pair<std::string, std::string> refused[] = {
+      {"\n1,再起,0,0,0,0,0,0,0,0,0,0,0,0", "line 3: 关卡 (field 1) is 1, as on line 2"},
+      {"\n2,名,0,0,0,0,0,0,0,0,0,0,0,0\n+1,又,0,0,0,0,0,0,0,0,0,0,0,0",
+       "line 4: 关卡 (field 1) is 1, as on line 2"},
+      {"\n2,\xe8\x99\x8e\xe7\x89\xa2\xff,0,0,0,0,0,0,0,0,0,0,0,0",
+       "line 3: 名称 (field 2) is \"虎牢\\xff\", which is not UTF-8"},
+      {"\n2,\xe5\x85,0,0,0,0,0,0,0,0,0,0,0,0",
+       "line 3: 名称 (field 2) is \"\\xe5\\x85\", which is not UTF-8"},
+  };
+  for (const auto& [lines, reason] : refused) {
+    SCOPED_TRACE(lines);
+    SOData_Level table;
+    EXPECT_THAT(
+        [&] { Import(table, kHeaderAndLevel.substr(0, kHeaderAndLevel.size() - 1) + lines); },
+        ThrowsMessage<host::RecordError>(reason));
+  }
+}
+
 TEST(LevelImport, NamesTheFieldOfANumberOutOfRangeByItsTitleHoweverLarge) {
   const std::pair<const char*, const char*> numbers[] = {
       {"65", "65"},
