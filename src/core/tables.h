@@ -1,10 +1,12 @@
 // The nine data tables, packaged as "Data/SOData/<class name>.json".
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "core/card_data.h"
@@ -115,6 +117,13 @@ struct SOData_Level final : SOData {
   // whole, and the rows stay as they were.
   void ImportDataFromCSV() override;
 };
+
+// Where the table of class T is packaged: "Data/SOData/SOData_Card".
+template <class T>
+  requires std::derived_from<T, SOData>
+std::string PackagedTablePath() {
+  return "Data/SOData/" + host::TypeName(typeid(T));
+}
 
 // Reads the table packaged as "<path>.json" over `table`, the whole of it or nothing. So that an
 // edited table cannot stop the game, a number outside the range of its field keeps the nearest
