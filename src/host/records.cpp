@@ -253,7 +253,7 @@ class Reader final : public Fields {
     std::string label;
     bool record = false;
     std::string name;                    // Of a record, when it has one.
-    std::vector<std::string_view> keys;  // Of a record, that its fields asked for.
+    std::vector<std::string_view> keys;  // Of a record, that its fields asked for, by their names.
     std::vector<Finding> found;          // In a record, waiting for its name.
   };
 
