@@ -100,11 +100,9 @@ class Builder final : public nlohmann::json_sax<Json> {
   bool start_object(std::size_t /*elements*/) override { return Open(Json::object()); }
   bool key(string_t& key) override {
     Container& object = open_.back();
-    const auto [index, is_new] = object.keys.try_emplace(key, object.keys.size());
-    if (!is_new && std::ranges::find(object.repeated, key) == object.repeated.end()) {
-      object.repeated.push_back(key);
-    }
-    object.key = &index->first;
+    const auto [entry, is_new] = object.keys.try_emplace(key, Key{object.keys.size()});
+    if (!is_new && !std::exchange(entry->second.repeated, true)) object.repeated.push_back(key);
+    object.key = &entry->first;
     return true;
   }
   bool end_object() override {
@@ -129,11 +127,16 @@ class Builder final : public nlohmann::json_sax<Json> {
   }
 
  private:
+  struct Key {
+    std::size_t index;  // In the object.
+    bool repeated = false;
+  };
+
   struct Container {
     Json* value;
     std::string label;  // As a reader's step has it: "CardDataList", ".Name" or "[3]".
-    std::unordered_map<std::string, std::size_t> keys;  // Of an object, with their places in it.
-    const std::string* key = nullptr;                   // Whose value comes next.
+    std::unordered_map<std::string, Key> keys;  // Of an object.
+    const std::string* key = nullptr;           // Whose value comes next.
     std::vector<std::string> repeated;
   };
 
@@ -166,7 +169,7 @@ class Builder final : public nlohmann::json_sax<Json> {
     }
     // The object's own search for a key runs through all that it holds.
     auto& pairs = static_cast<Json::object_t::Container&>(outer.value->get_ref<Json::object_t&>());
-    const std::size_t index = outer.keys.at(*outer.key);
+    const std::size_t index = outer.keys.at(*outer.key).index;
     if (index < pairs.size()) {
       pairs[index].second = std::forward<Value>(value);  // The last of a repeated key wins.
     } else {

@@ -238,6 +238,20 @@ TEST(CheckingReaders, FindTheRowsThatShareAKeyAmongManyInLinearTime) {
   EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(20));
 }
 
+TEST(CheckingReaders, FindTheKeysWrittenTwiceAmongManyInLinearTime) {
+  constexpr int kKeys = 250'000;  // A search of the keys told so far would take a minute.
+  std::string keys;
+  for (int i = 0; i < kKeys; ++i) keys += Format(R"("k{}": 0, )", i);
+  const std::string text = Format(R"({{"heroes": [{{{}{}"id": 1}}], "reserve": []}})", keys, keys);
+  Roster roster;
+
+  const auto began = std::chrono::steady_clock::now();
+  const Findings findings = json::ReadChecked(text, [&](Fields& fields) { fields.Visit(roster); });
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(20));
+  // Each key unknown and written twice, and the name missing.
+  EXPECT_EQ(findings.count, 2u * kKeys + 1);
+}
+
 TEST(CheckingReaders, KeepTheFirstFewFindingsAndCountTheRest) {
   std::string text = R"({"heroes": [{"id": 1, "name": "关羽"}], "reserve": [)";
   for (int i = 0; i < 1000; ++i) text += Format(R"({{"id": {}}},)", i);
