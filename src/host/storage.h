@@ -39,8 +39,9 @@ void Save(std::string_view name, const Record& record) {
 }
 
 // None when the file is missing, unreadable or damaged beyond use. Numbers are held to their
-// ranges, and missing keys keep their `defaults`; a file that needed either is kept as a damaged
-// copy, and what it holds is saved in its place.
+// ranges, a key missing or of the wrong kind keeps its `defaults`, and of a key written twice the
+// last is taken; a file that needed any of these is kept as a damaged copy, told with its first few
+// findings, and what it holds is saved in its place.
 template <class Record>
 std::optional<Record> Load(std::string_view name, const Record& defaults = {}) {
   std::optional<Record> record;
