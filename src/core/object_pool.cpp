@@ -6,6 +6,7 @@
 
 #include "core/data_manager.h"
 #include "core/resource_manager.h"
+#include "host/assets.h"
 #include "host/log.h"
 
 namespace {
@@ -60,14 +61,17 @@ void ObjectPoolManager::Initialize_FromDataTable() {
   if (!_soData_ObjectPoolElementDatas) return;
 
   _objectPoolelEmentList = _soData_ObjectPoolElementDatas->ObjectPoolelEmentList;
+  const std::string file =
+      host::assets::JsonFile(PackagedTablePath<SOData_ObjectPoolElement>()).string();
   for (const ObjectPoolElementData& row : _objectPoolelEmentList) {
     ObjectPool pool;
     pool.prefab = host::FindTemplate(row.prefab.path);
     pool.size = row.initialSize;
     if (!pool.prefab) {
-      host::log::Error("pool \"{}\": there is no template \"{}\"", row.name, row.prefab.path);
+      host::log::Error("{}: pool \"{}\": there is no template \"{}\"", file,
+                       host::Excerpt(row.name), host::Excerpt(row.prefab.path));
     } else if (dictionary().contains(pool.prefab)) {
-      host::log::Error("Duplicate prefab in pool: {}", pool.prefab->name());
+      host::log::Error("{}: Duplicate prefab in pool: {}", file, pool.prefab->name());
     } else {
       AddPool(std::move(pool));
     }

@@ -31,7 +31,7 @@ void ResourceManager::LoadAllResources() {
 void ResourceManager::LoadSOResources() {
   constexpr bool kTold = true;  // The reader of a table tells why it is left out.
   const auto load = [this]<class T>(host::Handle<T>& table) {
-    table = LoadResourceSync<T>("Data/SOData/" + host::TypeName(typeid(T)));
+    table = LoadResourceSync<T>(PackagedTablePath<T>());
   };
   load(SOData_Shop);
   load(SOData_Map);

@@ -5,6 +5,7 @@
 
 #include "core/data_manager.h"
 #include "core/object_pool.h"
+#include "host/assets.h"
 #include "host/log.h"
 #include "host/random.h"
 
@@ -40,7 +41,9 @@ void SpawnManager::ModifyGenerateProbability(std::size_t index) {
     if (index < row.SpawnProbabilities.size()) {
       row.CurrentSpawnProbability = row.SpawnProbabilities[index];
     } else {
-      host::log::Error("spawn \"{}\": there is no SpawnProbabilities[{}]", row.Name, index);
+      host::log::Error("{}: spawn \"{}\": there is no SpawnProbabilities[{}]",
+                       host::assets::JsonFile(PackagedTablePath<SOData_ObjectSpawn>()).string(),
+                       host::Excerpt(row.Name), index);
     }
   }
 }

@@ -1,7 +1,9 @@
 #include "core/tables.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <unordered_map>
 
 #include "host/assets.h"
 #include "host/log.h"
@@ -60,7 +62,8 @@ void CheckHeader(std::string_view line) {
     }
     if (Trimmed(titles[column]) != expected) {
       throw host::RecordError(host::Format("line 1: column {} is \"{}\", where \"{}\" is expected",
-                                           column + 1, Trimmed(titles[column]), expected));
+                                           column + 1, host::Excerpt(Trimmed(titles[column])),
+                                           expected));
     }
   }
 }
@@ -82,11 +85,17 @@ Level_Data ParseLevel(std::string_view line, std::size_t line_number) {
           host::Format("line {}: {} is not a whole number", line_number, title));
     }
     throw host::RecordError(host::Format("line {}: {} is {}, outside {} to {}", line_number, title,
-                                         Trimmed(text), range.lowest, range.highest));
+                                         host::Excerpt(Trimmed(text)), range.lowest,
+                                         range.highest));
   };
 
   Level_Data level;
   level.level_ID = integer(0, row_range::kId);
+  // The game would show a character of its own in place of what is not UTF-8.
+  if (!host::IsUtf8(fields[1])) {
+    throw host::RecordError(host::Format("line {}: {} (field 2) is \"{}\", which is not UTF-8",
+                                         line_number, kNameTitle, host::Excerpt(fields[1])));
+  }
   level.level_name = fields[1];
   std::size_t column = kFirstCountColumn;
   for (const CountColumn& each : kCountColumns) {
@@ -95,49 +104,28 @@ Level_Data ParseLevel(std::string_view line, std::size_t line_number) {
   return level;
 }
 
-// A row's name as a line shows it: one of more than `kLongest` characters is cut short.
-std::string Shortened(std::string_view name) {
-  constexpr std::size_t kLongest = 40;
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const bool starts_character = (static_cast<unsigned char>(name[i]) & 0xC0) != 0x80;
-    if (starts_character && ++characters > kLongest) return host::Format("{}…", name.substr(0, i));
-  }
-  return std::string(name);
-}
-
 }  // namespace
 
 std::unique_ptr<SOData> ReadPackagedTable(std::string_view path, std::unique_ptr<SOData> table) {
-  const std::string file = host::assets::JsonFile(path).string();
-  // Told only once the table has been read whole, since one that is then refused is not used.
-  std::vector<host::Finding> findings;
+  host::Findings findings;
   std::unique_ptr<SOData> whole;
   host::assets::ReadJson(
       path,
       [&](std::string_view text) {
-        host::json::ReadWith(
-            text, [&](host::Fields& fields) { fields.Visit(*table); },
-            [&](const host::Finding& finding) { findings.push_back(finding); });
+        findings =
+            host::json::ReadChecked(text, [&](host::Fields& fields) { fields.Visit(*table); });
         whole = std::move(table);
       },
       "the game goes on without this table");
-  if (!whole) return nullptr;
-  // As the player's notices, so that each reaches the terminal. The row's place tells apart two
-  // rows of one name, and a notice is told once for each place and field.
-  for (const host::Finding& finding : findings) {
-    std::string row;
-    if (!finding.place.empty()) {
-      row = host::Format("row {}", Shortened(finding.row));
-      if (finding.row != finding.place) row += host::Format(" ({})", finding.place);
-      row += ", ";
-    }
-    // A table without rows is as the game knows how to take it, and worth a warning only.
-    const host::LogType type =
-        finding.kind == host::Finding::Kind::NoRows ? host::LogType::Warning : host::LogType::Error;
-    host::log::Notice(type, host::log::FileFault::Findings,
-                      host::Format("{}: {}{}", file, row, finding.field), finding.what);
-  }
+  if (!whole || findings.empty()) return whole;
+  // A table without rows is as the game knows how to take it, and worth a warning only.
+  const bool only_no_rows = findings.count == findings.first.size() &&
+                            std::ranges::all_of(findings.first, [](const host::Finding& finding) {
+                              return finding.kind == host::Finding::Kind::NoRows;
+                            });
+  host::log::Notice(only_no_rows ? host::LogType::Warning : host::LogType::Error,
+                    host::log::FileFault::Findings, host::assets::JsonFile(path).string(),
+                    findings.Summary());
   return whole;
 }
 
@@ -173,7 +161,15 @@ void SOData_Level::ImportDataFromCSV() {
   if (lines.size() == 1) throw host::RecordError("line 2: there is no level after the header");
 
   Level_Data_List.clear();
+  std::unordered_map<int, std::size_t> line_of_level;
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    Level_Data_List.push_back(ParseLevel(lines[i], i + 1));
+    const std::size_t line_number = i + 1;
+    const Level_Data level = ParseLevel(lines[i], line_number);
+    const auto [first, is_first] = line_of_level.try_emplace(level.level_ID, line_number);
+    if (!is_first) {
+      throw host::RecordError(host::Format("line {}: {} (field 1) is {}, as on line {}",
+                                           line_number, kIdTitle, level.level_ID, first->second));
+    }
+    Level_Data_List.push_back(level);
   }
 }

@@ -1,10 +1,12 @@
 // The nine data tables, packaged as "Data/SOData/<class name>.json".
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "core/card_data.h"
@@ -110,14 +112,23 @@ struct SOData_Level final : SOData {
   }
 
   std::string CSVFilePath() const override;
-  // A malformed line throws a host::RecordError with its number; the rows before it stay. A file
-  // without its header or without a level is refused whole, and the rows stay as they were.
+  // A malformed line, or one with a level that an earlier line has, throws a host::RecordError with
+  // its number; the rows before it stay. A file without its header or without a level is refused
+  // whole, and the rows stay as they were.
   void ImportDataFromCSV() override;
 };
 
-// Reads the table packaged as "<path>.json" over `table`, the whole of it or nothing. Each number
-// outside the range of its field is reported and the nearest bound kept, so that an edited table
-// cannot stop the game; a table that cannot be read is reported and gives null.
+// Where the table of class T is packaged: "Data/SOData/SOData_Card".
+template <class T>
+  requires std::derived_from<T, SOData>
+std::string PackagedTablePath() {
+  return "Data/SOData/" + host::TypeName(typeid(T));
+}
+
+// Reads the table packaged as "<path>.json" over `table`, the whole of it or nothing. So that an
+// edited table cannot stop the game, a number outside the range of its field keeps the nearest
+// bound, and a field missing or of the wrong kind its default; the first few of these findings are
+// told in one line. A table that cannot be read is told and gives null.
 std::unique_ptr<SOData> ReadPackagedTable(std::string_view path, std::unique_ptr<SOData> table);
 
 // A table that failed to load is an empty handle: `->` on it is a logged error and never a crash,

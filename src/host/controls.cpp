@@ -1,6 +1,8 @@
 #include "host/controls.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "host/canvas.h"
@@ -13,8 +15,32 @@
 namespace host {
 namespace {
 
+// The surfaces in the order they came, so that of two equally in front the first wins. A destroyed
+// one leaves a hole, closed once holes are half of them: a scene of many cleared at once costs a
+// time that grows with their number alone.
+struct Surfaces {
+  std::vector<Surface*> in_order;
+  std::unordered_map<const Surface*, std::size_t> place;
+  std::size_t holes = 0;
+
+  void Add(Surface* surface) {
+    if (place.emplace(surface, in_order.size()).second) in_order.push_back(surface);
+  }
+
+  void Remove(const Surface* surface) {
+    const auto found = place.find(surface);
+    if (found == place.end()) return;
+    in_order[found->second] = nullptr;
+    place.erase(found);
+    if (++holes * 2 < in_order.size()) return;
+    std::erase(in_order, nullptr);
+    holes = 0;
+    for (std::size_t i = 0; i < in_order.size(); ++i) place[in_order[i]] = i;
+  }
+};
+
 struct Controls {
-  std::vector<Surface*> surfaces;
+  Surfaces surfaces;
   std::vector<Callback<>> events;
 };
 
@@ -36,15 +62,16 @@ std::vector<std::ptrdiff_t> DrawingRank(const Object& object) {
 
 }  // namespace
 
-void Surface::Awake() { PerRun<Controls>().surfaces.push_back(this); }
+void Surface::Awake() { PerRun<Controls>().surfaces.Add(this); }
 
-void Surface::OnDestroy() { std::erase(PerRun<Controls>().surfaces, this); }
+void Surface::OnDestroy() { PerRun<Controls>().surfaces.Remove(this); }
 
 Surface* Surface::At(Vec2 point) {
   if (!kScreen.Contains(point)) return nullptr;
 
   Surface* front = nullptr;
-  for (Surface* surface : PerRun<Controls>().surfaces) {
+  for (Surface* surface : PerRun<Controls>().surfaces.in_order) {
+    if (!surface) continue;
     const Object& widget = surface->object();
     if (!widget.active() || !ScreenBoxOf(widget).Contains(point)) continue;
     if (!IsShown(widget) || IsClippedAt(widget, point)) continue;

@@ -75,7 +75,7 @@ void Write(const LogLine& line) {
 
 void Notice(LogType type, FileFault fault, std::string_view file, std::string_view what) {
   const std::string text = Printable(Format("{}: {}", file, what));
-  Write({type, text, "", true});
+  Write({.type = type, .message = text, .told = true});
   Log& state = PerRun<Log>();
   // Told only once somebody hears it.
   if (state.notice_listeners.empty()) return;

@@ -20,7 +20,9 @@ struct LogLine {
   LogType type;
   std::string_view message;
   std::string_view trace;  // For an exception, the class whose hook it escaped from.
-  bool notice = false;     // Its matter is told to the notice listeners as well.
+  // Its matter reaches the player in a notice, so that the terminal, which hears the notices,
+  // passes the line by.
+  bool told = false;
 };
 
 namespace log {

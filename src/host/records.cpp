@@ -4,8 +4,10 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <ranges>
+#include <unordered_map>
 #include <utility>
 
 namespace host {
@@ -18,12 +20,173 @@ std::string_view ReasonOf(const std::exception& error) {
   return reason;
 }
 
+std::string Told(const Finding& finding) {
+  std::string told;
+  if (!finding.place.empty()) {
+    std::string names;
+    for (const std::string& name : finding.names) {
+      names += (names.empty() ? "" : " / ") + Excerpt(name);
+    }
+    told = Format("row {}", names);
+    if (names != finding.place) told += Format(" ({})", finding.place);
+    told += ", ";
+  }
+  if (!finding.field.empty()) told += Excerpt(finding.field) + ": ";
+  if (!finding.value.empty()) told += Excerpt(finding.value) + " ";
+  return told + finding.what;
+}
+
+std::string Findings::Summary() const {
+  // With the file's name and what becomes of the file, the line stays within a terminal's width
+  // or two.
+  constexpr std::size_t kLongest = 200;
+  const auto characters = [](std::string_view text) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; }));
+  };
+  std::string summary;
+  std::size_t told = 0;
+  for (const Finding& finding : first) {
+    const std::string sentence = Told(finding);
+    if (told > 0 && characters(summary) + characters(sentence) + 2 > kLongest) break;
+    summary += (told++ == 0 ? "" : "; ") + sentence;
+  }
+  if (count > told) summary += Format("; and {} more", count - told);
+  return summary;
+}
+
 }  // namespace host
 
 namespace host::json {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The keys that an object of a text holds more than once, each named once, by the place of the
+// object as a reader gives it: "CardDataList[3]".
+using Repeats = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+struct Parsed {
+  Json root;
+  Repeats repeats;
+};
+
+// The library's reason, with the text that it quotes cut short.
+std::string ReasonWithExcerpt(std::string_view reason) {
+  constexpr std::string_view kQuoteStart = "last read: '";
+  const std::size_t start = reason.find(kQuoteStart);
+  const std::size_t end = reason.rfind('\'');
+  if (start == reason.npos || end < start + kQuoteStart.size()) return std::string(reason);
+  const std::size_t quoted = start + kQuoteStart.size();
+  return Format("{}{}{}", reason.substr(0, quoted), Excerpt(reason.substr(quoted, end - quoted)),
+                reason.substr(end));
+}
+
+// Builds the values of a text as the library would, but finds the keys that an object repeats,
+// takes each key in a time that does not grow with the object, and refuses a value nested too
+// deeply.
+class Builder final : public nlohmann::json_sax<Json> {
+ public:
+  Parsed Take() { return std::move(parsed_); }
+
+  bool null() override { return Add(nullptr); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return Add(value); }
+  bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+  bool number_float(number_float_t value, const string_t& /*text*/) override { return Add(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  bool binary(binary_t& value) override { return Add(std::move(value)); }
+
+  bool start_object(std::size_t /*elements*/) override { return Open(Json::object()); }
+  bool key(string_t& key) override {
+    Container& object = open_.back();
+    const auto [entry, is_new] = object.keys.try_emplace(key, Key{object.keys.size()});
+    if (!is_new && !std::exchange(entry->second.repeated, true)) object.repeated.push_back(key);
+    object.key = &entry->first;
+    return true;
+  }
+  bool end_object() override {
+    Container& object = open_.back();
+    if (!object.repeated.empty()) {
+      std::string place;
+      for (std::size_t i = 1; i < open_.size(); ++i) place += open_[i].label;
+      parsed_.repeats.emplace(std::move(place), std::move(object.repeated));
+    }
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t /*elements*/) override { return Open(Json::array()); }
+  bool end_array() override {
+    open_.pop_back();
+    return true;
+  }
+
+  bool parse_error(std::size_t /*position*/, const std::string& /*last_token*/,
+                   const nlohmann::detail::exception& error) override {
+    throw RecordError(ReasonWithExcerpt(ReasonOf(error)));
+  }
+
+ private:
+  struct Key {
+    std::size_t index;  // In the object.
+    bool repeated = false;
+  };
+
+  struct Container {
+    Json* value;
+    std::string label;  // As a reader's step has it: "CardDataList", ".Name" or "[3]".
+    std::unordered_map<std::string, Key> keys;  // Of an object.
+    const std::string* key = nullptr;           // Whose value comes next.
+    std::vector<std::string> repeated;
+  };
+
+  bool Open(Json&& value) {
+    constexpr std::size_t kDeepest = 32;
+    if (open_.size() > kDeepest) throw RecordError("nested too deeply");
+    std::string label;
+    if (!open_.empty()) {
+      const Container& outer = open_.back();
+      label = outer.value->is_array() ? Format("[{}]", outer.value->size())
+                                      : Format("{}{}", open_.size() > 1 ? "." : "", *outer.key);
+    }
+    Json* added = Add(std::move(value));
+    open_.push_back({.value = added, .label = std::move(label)});
+    return true;
+  }
+
+  // Gives the place of the new value, which stays put while the value is open: nothing is added
+  // to the list or object around it meanwhile.
+  template <class Value>
+  Json* Add(Value&& value) {
+    if (open_.empty()) {
+      parsed_.root = std::forward<Value>(value);
+      return &parsed_.root;
+    }
+    Container& outer = open_.back();
+    if (outer.value->is_array()) {
+      outer.value->push_back(std::forward<Value>(value));
+      return &outer.value->back();
+    }
+    // The object's own search for a key runs through all that it holds.
+    auto& pairs = static_cast<Json::object_t::Container&>(outer.value->get_ref<Json::object_t&>());
+    const std::size_t index = outer.keys.at(*outer.key).index;
+    if (index < pairs.size()) {
+      pairs[index].second = std::forward<Value>(value);  // The last of a repeated key wins.
+    } else {
+      pairs.emplace_back(*outer.key, std::forward<Value>(value));
+    }
+    return &pairs[index].second;
+  }
+
+  Parsed parsed_;
+  std::vector<Container> open_;
+};
+
+Parsed Parse(std::string_view text) {
+  Builder builder;
+  Json::sax_parse(text, &builder);
+  return builder.Take();
+}
 
 // How a number was written, for a report.
 std::string Written(const Json& number) {
@@ -33,28 +196,40 @@ std::string Written(const Json& number) {
 
 class Reader final : public Fields {
  public:
-  Reader(const Json& root, const OnFinding& heed) : steps_{{&root, ""}}, heed_(heed) {}
+  // A checking reader when given `found`.
+  Reader(const Parsed& parsed, Findings* found)
+      : steps_{{&parsed.root, ""}}, repeats_(parsed.repeats), found_(found) {}
 
   // Tells the findings of the outermost record; inner records tell theirs as each ends.
   void Finish() { TellFound(); }
 
-  void Visit(bool& value) override { value = Expect(here().is_boolean(), "true or false"); }
-  void Visit(int& value) override { value = Integer<int>(); }
-  void Visit(std::int64_t& value) override { value = Integer<std::int64_t>(); }
-  void Visit(std::string& value) override { value = Expect(here().is_string(), "a text"); }
+  void Visit(bool& value) override {
+    if (Is(here().is_boolean(), "true or false", "neither true nor false")) value = here();
+  }
+  void Visit(int& value) override { Integer(value); }
+  void Visit(std::int64_t& value) override { Integer(value); }
+  void Visit(std::string& value) override {
+    if (Is(here().is_string(), "a text", "not a text")) value = here();
+  }
   void Visit(float& value) override {
-    const double number = Expect(here().is_number(), "a number");
-    Expect(std::abs(number) <= std::numeric_limits<float>::max(), "a smaller number");
-    value = static_cast<float>(number);
+    if (!Is(here().is_number(), "a number", "not a number")) return;
+    const double number = here();
+    if (Is(std::abs(number) <= std::numeric_limits<float>::max(), "a smaller number",
+           "too large")) {
+      value = static_cast<float>(number);
+    }
   }
 
   void Visit(int& value, Range<int> range) override {
-    if (!heed_) return Visit(value);
-    const Json& number = Expect(here().is_number(), "a whole number");
+    if (!found_) return Visit(value);
+    const Json& number = here();
     // An integer too long for 64 bits arrives as a float. As a double, any integer still lies on
     // the same side of an int's bounds: it is exact up to 2^53, and far beyond them above it.
+    const bool whole =
+        number.is_number_integer() ||
+        (number.is_number_float() && std::trunc(number.get<double>()) == number.get<double>());
+    if (!Is(whole, "a whole number", "not a whole number")) return;
     const double approximate = number.get<double>();
-    Expect(number.is_number_integer() || std::trunc(approximate) == approximate, "a whole number");
     if (approximate >= range.lowest && approximate <= range.highest) {
       value = number.get<int>();
       return;
@@ -64,8 +239,9 @@ class Reader final : public Fields {
   }
 
   void Visit(float& value, Range<float> range) override {
-    if (!heed_) return Visit(value);
-    const double number = Expect(here().is_number(), "a number");
+    if (!found_) return Visit(value);
+    if (!Is(here().is_number(), "a number", "not a number")) return;
+    const double number = here();
     if (number >= range.lowest && number <= range.highest) {
       value = static_cast<float>(number);
       return;
@@ -79,96 +255,135 @@ class Reader final : public Fields {
     const Json* value;
     std::string label;
     bool record = false;
-    std::string name;               // Of a record, when it has one.
-    std::vector<std::string> keys;  // Of a record, that its fields asked for.
-    std::vector<Finding> found;     // In a record, waiting for its name.
+    std::string name;                    // Of a record, when it has one.
+    std::vector<std::string_view> keys;  // Of a record, that its fields asked for, by their names.
+    std::vector<Finding> found;          // In a record, waiting for its name.
   };
 
   template <class Number>
   void TellOutOfRange(Range<Number> range, Number kept) {
-    Tell({}, Finding::Kind::OutOfRange,
-         Format("{} is outside {} to {}, so {} is used", Written(here()), range.lowest,
-                range.highest, kept));
+    if (Count()) Tell({}, Finding::Kind::OutOfRange, Written(here()), OutsideOf(range, kept));
   }
 
-  void Tell(std::string_view field, Finding::Kind kind, std::string what) override {
-    if (!heed_) return;
-    // The innermost record, or the outermost value when no record is being read.
+  // The innermost record, or the outermost value when no record is being read.
+  std::vector<Step>::iterator Holder() {
     const auto after_record =
         std::ranges::find(steps_ | std::views::reverse, true, &Step::record).base();
-    const auto holder = after_record == steps_.begin() ? after_record : std::prev(after_record);
+    return after_record == steps_.begin() ? after_record : std::prev(after_record);
+  }
+
+  bool Count() override {
+    if (!found_) return false;
+    ++found_->count;
+    return found_->first.size() + Holder()->found.size() < Findings::kMostKept;
+  }
+
+  void Tell(std::string_view field, Finding::Kind kind, std::string value,
+            std::string what) override {
+    const auto holder = Holder();
     std::string path;
     for (auto step = std::next(holder); step != steps_.end(); ++step) path += step->label;
     if (!field.empty()) path += Format(".{}", field);
     if (path.starts_with('.')) path.erase(0, 1);
-    holder->found.push_back({.kind = kind, .field = std::move(path), .what = std::move(what)});
+    holder->found.push_back({.kind = kind,
+                             .field = std::move(path),
+                             .value = std::move(value),
+                             .what = std::move(what)});
+  }
+
+  // The place of the last step, as findings give it.
+  std::string Place() const {
+    std::string place;
+    for (std::size_t i = 1; i < steps_.size(); ++i) place += steps_[i].label;
+    return place;
   }
 
   // Tells what the record that ends, the last step, holds.
   void TellFound() {
     Step& record = steps_.back();
-    if (heed_ && record.record) {
+    if (found_ && record.record) {
       for (const auto& item : record.value->items()) {
         const std::string& key = item.key();
-        if (std::ranges::find(record.keys, key) == record.keys.end())
-          Tell(key, Finding::Kind::Unknown, "unknown, so ignored");
+        if (std::ranges::find(record.keys, key) == record.keys.end() && Count()) {
+          Tell(key, Finding::Kind::Unknown, {}, "unknown, so ignored");
+        }
+      }
+    }
+    if (found_ && !repeats_.empty() && record.value->is_object()) {
+      if (const auto repeated = repeats_.find(Place()); repeated != repeats_.end()) {
+        for (const std::string& key : repeated->second) {
+          if (Count()) Tell(key, Finding::Kind::Repeated, {}, "written twice, so the last is used");
+        }
       }
     }
     if (record.found.empty()) return;
-    std::string place;
-    std::string row;
+    const std::string place = Place();
+    std::vector<std::string> names;
     for (std::size_t i = 1; i < steps_.size(); ++i) {
       const Step& step = steps_[i];
-      place += step.label;
       if (!step.record) continue;
-      if (!row.empty()) row += " / ";
       if (step.name.empty()) {
-        row += steps_[i - 1].label.substr(steps_[i - 1].label.starts_with('.') ? 1 : 0);
-        row += step.label;
+        const std::string_view outer = steps_[i - 1].label;
+        names.push_back(Format("{}{}", outer.substr(outer.starts_with('.') ? 1 : 0), step.label));
       } else {
-        row += step.name;
+        names.push_back(step.name);
       }
     }
     for (Finding& found : std::exchange(record.found, {})) {
       found.place = place;
-      found.row = row;
-      heed_(found);
+      found.names = names;
+      found_->first.push_back(std::move(found));
     }
   }
 
   const Json& here() const { return *steps_.back().value; }
 
-  const Json& Expect(bool holds, std::string_view what) const {
-    if (!holds) Fail(Format("expected {}", what));
-    return here();
+  // Whether the value being read is as expected. When it is not, a checking reader tells of it and
+  // leaves its field as it was, and any other reader throws.
+  bool Is(bool holds, std::string_view expected, std::string_view finding) {
+    if (!holds) Refuse(Format("expected {}", expected), finding);
+    return holds;
+  }
+
+  void Refuse(const std::string& reason, std::string_view finding) override {
+    if (!found_) Fail(reason);
+    if (Count()) {
+      Tell({}, Finding::Kind::WrongKind,
+           here().dump(-1, ' ', false, Json::error_handler_t::replace),
+           Format("is {}, so its default is used", finding));
+    }
   }
 
   template <class T>
-  T Integer() const {
-    const Json& number = Expect(here().is_number_integer(), "a whole number");
+  void Integer(T& value) {
+    const Json& number = here();
+    if (!Is(number.is_number_integer(), "a whole number", "not a whole number")) return;
     const bool fits = number.is_number_unsigned() ? std::in_range<T>(number.get<std::uint64_t>())
                                                   : std::in_range<T>(number.get<std::int64_t>());
-    return Expect(fits, "a smaller number").template get<T>();
+    if (Is(fits, "a smaller number", "too large")) value = number.template get<T>();
   }
 
   bool reading() const override { return true; }
+  bool checking() const override { return found_ != nullptr; }
   bool Holds(std::string_view key, bool /*has_value*/) override {
-    steps_.back().keys.emplace_back(key);
-    const auto found = here().find(std::string(key));
+    steps_.back().keys.push_back(key);
+    const auto found = here().find(key);
     return found != here().end() && !found->is_null();
   }
-  void BeginRecord() override {
-    Expect(here().is_object(), "an object");
+  bool BeginRecord() override {
+    if (!Is(here().is_object(), "an object", "not an object")) return false;
     steps_.back().record = true;
+    return true;
   }
-  std::size_t BeginList(std::size_t /*size*/) override {
-    return Expect(here().is_array(), "a list").size();
+  std::optional<std::size_t> BeginList(std::size_t /*size*/) override {
+    if (!Is(here().is_array(), "a list", "not a list")) return std::nullopt;
+    return here().size();
   }
   bool EnterField(std::string_view key) override {
-    steps_.back().keys.emplace_back(key);
-    const auto found = here().find(std::string(key));
+    steps_.back().keys.push_back(key);
+    const auto found = here().find(key);
     if (found == here().end()) {
-      Tell(key, Finding::Kind::Missing, "missing, so its default is used");
+      if (Count()) Tell(key, Finding::Kind::Missing, {}, "missing, so its default is used");
       return false;
     }
     steps_.push_back({&*found, Format("{}{}", steps_.size() > 1 ? "." : "", key)});
@@ -182,14 +397,14 @@ class Reader final : public Fields {
     steps_.pop_back();
   }
   void NameRecord(const std::string& name) override { steps_.back().name = name; }
-  void Fail(const std::string& reason) const override {
-    std::string place;
-    for (const Step& step : steps_) place += step.label;
+  void Fail(const std::string& reason) const {
+    const std::string place = Place();
     throw RecordError(place.empty() ? reason : place + ": " + reason);
   }
 
   std::vector<Step> steps_;
-  const OnFinding& heed_;
+  const Repeats& repeats_;
+  Findings* found_;
 };
 
 class Writer final : public Fields {
@@ -214,9 +429,13 @@ class Writer final : public Fields {
   Json& here() { return *steps_.back(); }
 
   bool reading() const override { return false; }
+  bool checking() const override { return false; }
   bool Holds(std::string_view /*key*/, bool has_value) override { return has_value; }
-  void BeginRecord() override { here() = Json::object(); }
-  std::size_t BeginList(std::size_t size) override {
+  bool BeginRecord() override {
+    here() = Json::object();
+    return true;
+  }
+  std::optional<std::size_t> BeginList(std::size_t size) override {
     here() = Json::array();
     return size;
   }
@@ -227,31 +446,34 @@ class Writer final : public Fields {
   void EnterElement(std::size_t index) override { steps_.push_back(&here()[index]); }
   void Leave() override { steps_.pop_back(); }
   void NameRecord(const std::string& /*name*/) override {}
-  void Fail(const std::string& reason) const override { throw RecordError(reason); }
-  void Tell(std::string_view /*field*/, Finding::Kind /*kind*/, std::string /*what*/) override {}
+  void Refuse(const std::string& reason, std::string_view /*finding*/) override {
+    throw RecordError(reason);
+  }
+  bool Count() override { return false; }
+  void Tell(std::string_view /*field*/, Finding::Kind /*kind*/, std::string /*value*/,
+            std::string /*what*/) override {}
 
   std::vector<Json*> steps_;
 };
 
-Json Parse(std::string_view text) {
-  constexpr int kDeepest = 32;
-  try {
-    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-      if (depth > kDeepest) throw RecordError("nested too deeply");
-      return true;
-    });
-  } catch (const Json::exception& error) {
-    throw RecordError(std::string(ReasonOf(error)));
-  }
-}
-
 }  // namespace
 
-void ReadWith(std::string_view text, const Walk& walk, const OnFinding& heed) {
-  const Json root = Parse(text);
-  Reader reader(root, heed);
+void ReadWith(std::string_view text, const Walk& walk) {
+  const Parsed parsed = Parse(text);
+  Reader reader(parsed, nullptr);
   walk(reader);
   reader.Finish();
+}
+
+Findings ReadChecked(std::string_view text, const Walk& walk) {
+  const Parsed parsed = Parse(text);
+  // The outermost value can be of no other kind: of such a text, nothing could be used.
+  if (!parsed.root.is_object()) throw RecordError("expected an object");
+  Findings found;
+  Reader reader(parsed, &found);
+  walk(reader);
+  reader.Finish();
+  return found;
 }
 
 std::string WriteWith(Layout layout, const Walk& walk) {

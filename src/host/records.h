@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/asset_ref.h"
@@ -35,17 +37,37 @@ struct Range {
   T highest;
 };
 
-// What a heeding reader found in a text and could live with: a number outside its field's range,
-// for which the nearest bound is kept; a key missing, which leaves its field as it was; a key
-// without a field, which is ignored; a list of rows without a row; a key value that two rows share.
+// What a checking reader found in a text and could live with: a number outside its field's range,
+// for which the nearest bound is kept; a key missing, or a value of the wrong kind, which leaves
+// its field as it was; a key without a field, which is ignored; a key written twice in one record,
+// of which the last is taken; a list of rows without a row; a key value that two rows share.
 struct Finding {
-  enum class Kind { OutOfRange, Missing, Unknown, NoRows, Shared };
+  enum class Kind { OutOfRange, Missing, WrongKind, Unknown, Repeated, NoRows, Shared };
 
   Kind kind;
   std::string place;  // Of the record that holds it: "CardDataList[3]", or empty for the outermost.
-  std::string row;  // The names of the records that hold it, outermost first: "受击 / 受击_2".
-  std::string field;  // "Health", or "SpawnProbabilities[1]".
-  std::string what;   // "-5 is outside 0 to 256, so 0 is used".
+  // Of the records that hold it, outermost first, such as {"受击", "受击_2"}. A record without a
+  // name goes by its place in the record around it.
+  std::vector<std::string> names;
+  std::string field;  // "Health", "SpawnProbabilities[1]", or a key that has no field.
+  std::string value;  // As the text writes it, when the finding is about it: "-5".
+  std::string what;   // "is outside 0 to 256, so 0 is used".
+};
+
+// The finding in a few words, each name, key and value in it cut short:
+// "row 弓兵 (CardDataList[0]), Health: 1e+39 is outside 0 to 10000, so 10000 is used".
+std::string Told(const Finding& finding);
+
+// What a checking reader found: the first few findings in full, and how many there are in all.
+struct Findings {
+  static constexpr std::size_t kMostKept = 3;
+
+  std::vector<Finding> first;
+  std::size_t count = 0;
+
+  bool empty() const { return count == 0; }
+  // The first findings as Told, as many as a line has room for, then how many more there are.
+  std::string Summary() const;
 };
 
 // A field of rows whose value no two rows of a list may share.
@@ -56,6 +78,12 @@ struct Unique {
 };
 template <class Row, class Value>
 Unique(std::string_view, Value Row::*) -> Unique<Row, Value>;
+
+// "is outside 0 to 256, so 0 is used"
+template <class Number>
+std::string OutsideOf(Range<Number> range, Number kept) {
+  return Format("is outside {} to {}, so {} is used", range.lowest, range.highest, kept);
+}
 
 // A record names its fields once, in order, for reading and writing alike:
 //
@@ -78,8 +106,13 @@ Unique(std::string_view, Value Row::*) -> Unique<Row, Value>;
 //     field.Label("Name", Name);
 //     field("Health", Health, {0, 100'000});
 //
-// A heeding reader keeps the nearest bound of a number out of range and tells it, with every other
-// finding; any other reader and the writer pass ranges and rules of rows by.
+// A number whose range hangs on other fields is held to it once they have all been read:
+//
+//     if (Camp == CardType_Camp::敌人) field.Hold("Attack", Attack, {4, 1'000});
+//
+// A checking reader keeps the nearest bound of a number out of range and tells it, with every
+// other finding, and takes a value of the wrong kind as missing; any other reader refuses such a
+// value, and it and the writer pass ranges and rules of rows by.
 class Fields {
  public:
   virtual ~Fields() = default;
@@ -116,11 +149,13 @@ class Fields {
   template <class Row, class... Values>
   void Rows(std::string_view key, std::vector<Row>& rows, Unique<Row, Values>... keys) {
     if (!EnterField(key)) return;
+    std::tuple<FirstRows<Row, Values>...> firsts{FirstRows<Row, Values>{keys, {}}...};
     EachOf(rows, [&](std::size_t i) {
       Visit(rows[i]);
-      if (reading()) (TellIfTaken(key, std::span<const Row>(rows).first(i + 1), keys), ...);
+      if (!checking()) return;
+      std::apply([&](auto&... each) { (TellIfShared(key, rows, i, each), ...); }, firsts);
     });
-    if (rows.empty()) Tell({}, Finding::Kind::NoRows, "no rows");
+    if (rows.empty() && Count()) Tell({}, Finding::Kind::NoRows, {}, "no rows");
     Leave();
   }
 
@@ -128,6 +163,14 @@ class Fields {
   void Label(std::string_view key, std::string& value) {
     (*this)(key, value);
     NameRecord(value);
+  }
+
+  template <class Number>
+    requires std::same_as<Number, int> || std::same_as<Number, float>
+  void Hold(std::string_view key, Number& value, Range<Number> range) {
+    if (!checking() || (value >= range.lowest && value <= range.highest)) return;
+    const Number read = std::exchange(value, value < range.lowest ? range.lowest : range.highest);
+    if (Count()) Tell(key, Finding::Kind::OutOfRange, Format("{}", read), OutsideOf(range, value));
   }
 
   virtual void Visit(bool& value) = 0;
@@ -149,7 +192,10 @@ class Fields {
     Visit(name);
     const Names names = NamesOf(member);
     const auto found = std::ranges::find(names, name);
-    if (found == names.end()) Fail(Format("unknown member \"{}\"", name));
+    if (found == names.end()) {
+      Refuse(Format("unknown member \"{}\"", Excerpt(name)), "is no member of its kind");
+      return;
+    }
     member = static_cast<Enum>(found - names.begin());
   }
 
@@ -161,44 +207,57 @@ class Fields {
   template <class Record>
     requires requires(Record& record, Fields& fields) { record.Describe(fields); }
   void Visit(Record& record) {
-    BeginRecord();
-    record.Describe(*this);
+    if (BeginRecord()) record.Describe(*this);
   }
 
  private:
+  // Where each value of a key is first found among the rows read so far.
+  template <class Row, class Value>
+  struct FirstRows {
+    Unique<Row, Value> key;
+    std::unordered_map<Value, std::size_t> index;
+  };
+
   // Visits each element of a list, which a reader makes as long as the text's first.
   template <class T, class Element>
   void EachOf(std::vector<T>& list, const Element& element) {
-    const std::size_t size = BeginList(list.size());
-    if (reading()) list.assign(size, T());
-    for (std::size_t i = 0; i < size; ++i) {
+    const std::optional<std::size_t> size = BeginList(list.size());
+    if (!size) return;
+    if (reading()) list.assign(*size, T());
+    for (std::size_t i = 0; i < *size; ++i) {
       EnterElement(i);
       element(i);
       Leave();
     }
   }
 
-  // Tells of the last row when an earlier one has the same value of the key.
+  // Tells of row `i` when an earlier one has the same value of the key.
   template <class Row, class Value>
-  void TellIfTaken(std::string_view list, std::span<const Row> rows, Unique<Row, Value> key) {
-    const Value& value = rows.back().*key.member;
-    const auto first = std::ranges::find(rows, value, key.member);
-    if (first == rows.end() - 1) return;
-    Tell(key.name, Finding::Kind::Shared,
-         Format("{} is also the {} of {}[{}]", value, key.name, list, first - rows.begin()));
+  void TellIfShared(std::string_view list, const std::vector<Row>& rows, std::size_t i,
+                    FirstRows<Row, Value>& firsts) {
+    const Value& value = rows[i].*firsts.key.member;
+    const auto [first, is_first] = firsts.index.try_emplace(value, i);
+    if (is_first || !Count()) return;
+    Tell(firsts.key.name, Finding::Kind::Shared, Format("{}", value),
+         Format("is also the {} of {}[{}]", firsts.key.name, list, first->second));
   }
 
   virtual bool reading() const = 0;
+  virtual bool checking() const = 0;
   virtual bool Holds(std::string_view key, bool has_value) = 0;
-  virtual void BeginRecord() = 0;
-  virtual std::size_t BeginList(std::size_t size) = 0;
+  virtual bool BeginRecord() = 0;  // False when the value is no record.
+  virtual std::optional<std::size_t> BeginList(std::size_t size) = 0;  // None when it is no list.
   virtual bool EnterField(std::string_view key) = 0;
   virtual void EnterElement(std::size_t index) = 0;
   virtual void Leave() = 0;
   virtual void NameRecord(const std::string& name) = 0;
-  virtual void Fail(const std::string& reason) const = 0;
+  // Of the value being read, which a checking reader passes by as of the wrong kind.
+  virtual void Refuse(const std::string& reason, std::string_view finding) = 0;
+  // Counts a finding; true when it is among the first few, which are told in full.
+  virtual bool Count() = 0;
   // A finding about `field` of the record being read, or about the value being read without one.
-  virtual void Tell(std::string_view field, Finding::Kind kind, std::string what) = 0;
+  virtual void Tell(std::string_view field, Finding::Kind kind, std::string value,
+                    std::string what) = 0;
 };
 
 namespace json {
@@ -206,10 +265,12 @@ namespace json {
 enum class Layout { Compact, Indented };
 
 using Walk = std::function<void(Fields&)>;
-using OnFinding = std::function<void(const Finding&)>;
-// With `heed`, the reader heeds ranges, keys and rules of rows: each finding is given to it once
-// the record that holds it has been read whole.
-void ReadWith(std::string_view text, const Walk& walk, const OnFinding& heed = {});
+// Throws RecordError.
+void ReadWith(std::string_view text, const Walk& walk);
+// Reads as a checking reader, which gives what it found once the record that holds it has been
+// read whole. Throws RecordError when the text is no JSON, or its outermost value is of the wrong
+// kind.
+Findings ReadChecked(std::string_view text, const Walk& walk);
 std::string WriteWith(Layout layout, const Walk& walk);
 
 // Reads `text` over the values that `record` has. Throws RecordError.

@@ -296,13 +296,8 @@ Reading ReadText(std::string_view name, const std::function<Faults(std::string_v
     return SetAside(path, damage.what(), Reading::Damaged);
   }
   if (faults.empty()) return Reading::Sound;
-  // A few are enough to show what is wrong with it.
-  constexpr std::size_t kMostTold = 3;
   std::string damage;
-  for (std::size_t i = 0; i < std::min(faults.size(), kMostTold); ++i) {
-    damage += (i == 0 ? "" : "; ") + faults[i];
-  }
-  if (faults.size() > kMostTold) damage += Format("; and {} more", faults.size() - kMostTold);
+  for (const std::string& fault : faults) damage += (damage.empty() ? "" : "; ") + fault;
   return SetAside(path, damage, Reading::Mended);
 }
 

@@ -11,7 +11,8 @@
 
 namespace host::storage {
 
-// The faults that a file's text holds and that its reader can live with, such as a missing key.
+// The faults that a file's text holds and that its reader can live with, such as a missing key,
+// each in the words that the player is told.
 using Faults = std::vector<std::string>;
 
 // What became of a file's text.
@@ -49,22 +50,17 @@ void Save(std::string_view name, const Record& record) {
 }
 
 // None when the file is missing, unreadable or damaged beyond use. Numbers are held to their
-// ranges, and missing keys keep their `defaults`; a file that needed either is kept as a damaged
-// copy, and what it holds is saved in its place.
+// ranges, a key missing or of the wrong kind keeps its `defaults`, and of a key written twice the
+// last is taken; a file that needed any of these is kept as a damaged copy, told with its first few
+// findings, and what it holds is saved in its place.
 template <class Record>
 std::optional<Record> Load(std::string_view name, const Record& defaults = {}) {
   std::optional<Record> record;
   const Reading reading = ReadText(name, [&](std::string_view text) {
     Record read = defaults;
-    Faults faults;
-    json::ReadWith(
-        text, [&](Fields& fields) { fields.Visit(read); },
-        [&](const Finding& finding) {
-          faults.push_back(Format("{}{}{}: {}", finding.place, finding.place.empty() ? "" : ".",
-                                  finding.field, finding.what));
-        });
+    const Findings findings = json::ReadChecked(text, [&](Fields& fields) { fields.Visit(read); });
     record = std::move(read);
-    return faults;
+    return findings.empty() ? Faults() : Faults{findings.Summary()};
   });
   // Over the file just set aside; one that could not be set aside is never written over.
   if (reading == Reading::Mended) Save(name, *record);

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 namespace host {
@@ -53,8 +54,13 @@ std::string TypeName(std::type_index type) {
 }
 
 std::string Printable(std::string_view text) {
+  return Printable(text, std::numeric_limits<std::size_t>::max());
+}
+
+std::string Printable(std::string_view text, std::size_t most) {
   std::string shown;
   std::size_t plain = 0;  // Where the text that needs no escape begins.
+  std::size_t characters = 0;
   for (std::size_t i = 0; i < text.size();) {
     std::size_t length = SequenceLength(text.substr(i));
     const auto lead = static_cast<unsigned char>(text[i]);
@@ -66,6 +72,8 @@ std::string Printable(std::string_view text) {
     } else if (lead == 0xc2 && second < 0xa0) {  // U+0080 to U+009F, the second set of controls.
       escape = Format("\\u{:04x}", second);
     }
+    characters += escape.empty() ? 1 : escape.size();
+    if (characters > most) return shown.append(text.substr(plain, i - plain)).append("…");
     if (!escape.empty()) {
       shown.append(text.substr(plain, i - plain)).append(escape);
       plain = i + length;
@@ -74,6 +82,20 @@ std::string Printable(std::string_view text) {
   }
   if (plain == 0) return std::string(text);
   return shown.append(text.substr(plain));
+}
+
+std::string Excerpt(std::string_view text) {
+  constexpr std::size_t kLongest = 40;
+  return Printable(text, kLongest);
+}
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = SequenceLength(text.substr(i));
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
 }
 
 namespace {

@@ -28,6 +28,15 @@ std::string TypeName(std::type_index type);
 // escape, such as "\x1b", "\x87" or "\u009b". What a file holds cannot then move, colour or
 // retitle a terminal, nor break a line in two. Text without them is given back as it is.
 std::string Printable(std::string_view text);
+// The same, cut short after `most` characters, an escape counted as the characters it shows: a
+// longer text ends in "…", after a whole character or escape.
+std::string Printable(std::string_view text, std::size_t most);
+// What a line quotes of a text from a file, such as a name, a key or a value: printable, and cut
+// short after 40 characters.
+std::string Excerpt(std::string_view text);
+
+// Whether the text is valid UTF-8 throughout.
+bool IsUtf8(std::string_view text);
 
 // A decimal integer with an optional sign and white space around it, and nothing else.
 std::optional<int> ParseInt(std::string_view text);

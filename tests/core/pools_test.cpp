@@ -55,8 +55,13 @@ TEST_F(Pools, BadRowsAreReportedAndTheLaunchGoesOn) {
   WriteTable("ObjectSpawn", R"({"ObjectSpawnDataList": [{"Name": "Weightless"}]})");
   Launch();
 
-  EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("Ghost"), "Duplicate prefab in pool: Spark",
-                                              HasSubstr("Weightless")));
+  // Each names the table that the row comes from.
+  const std::string pools = TableFile("ObjectPoolElement").string();
+  EXPECT_THAT(game->TakeErrors(),
+              ElementsAre(pools + R"(: pool "": there is no template "Ghost")",
+                          pools + ": Duplicate prefab in pool: Spark",
+                          TableFile("ObjectSpawn").string() +
+                              R"(: spawn "Weightless": there is no SpawnProbabilities[0])"));
   EXPECT_EQ(host::scenes::CurrentName(), "Menu");
   EXPECT_EQ(SparkCopies(), 2);
   EXPECT_THROW(ObjectPoolManager::Instance()->GetObject(host::FindTemplate("Smoke")),

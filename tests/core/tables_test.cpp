@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "host/files.h"
@@ -54,6 +55,43 @@ const std::pair<std::string_view, MakeTable> kTables[] = {
     {"SOData_Level", Make<SOData_Level>},
 };
 
+// The text with each record that it holds given every field that it leaves out, as the game's
+// writer writes a field at its default, so that a fixture names only the fields that it is about.
+std::string Completed(MakeTable make, std::string_view text) {
+  using Json = nlohmann::ordered_json;
+  // The lists of records alone, each record empty, which the game reads and writes whole.
+  const auto records = [](const auto& self, const Json& value) -> Json {
+    Json shape = value.is_array() ? Json::array() : Json::object();
+    for (const auto& [key, child] : value.items()) {
+      if (!child.is_structured()) continue;
+      if (value.is_array()) {
+        shape.push_back(self(self, child));
+      } else {
+        shape[key] = self(self, child);
+      }
+    }
+    return shape;
+  };
+  const auto merged = [](const auto& self, Json whole, const Json& part) -> Json {
+    if (whole.is_object() && part.is_object()) {
+      for (const auto& [key, child] : part.items()) {
+        whole[key] = self(self, whole.contains(key) ? whole[key] : Json(), child);
+      }
+      return whole;
+    }
+    if (whole.is_array() && part.is_array() && whole.size() == part.size()) {
+      for (std::size_t i = 0; i < part.size(); ++i) whole[i] = self(self, whole[i], part[i]);
+      return whole;
+    }
+    return part;
+  };
+  const Json part = Json::parse(text);
+  const std::unique_ptr<SOData> table = make();
+  host::json::ReadWith(records(records, part).dump(),
+                       [&](host::Fields& fields) { fields.Visit(*table); });
+  return merged(merged, Json::parse(Written(*table)), part).dump();
+}
+
 // A game whose packaged tables are only those written here.
 class EditedTables {
  public:
@@ -76,14 +114,6 @@ class EditedTables {
   }
   std::vector<std::string> TakeErrors() { return session_.TakeErrors(); }
   std::vector<std::string> TakeWarnings() { return session_.TakeWarnings(); }
-  // Without the lines of missing fields, since a fixture names only the fields it is about.
-  std::vector<std::string> TakeErrorsButMissing() {
-    std::vector<std::string> errors = TakeErrors();
-    std::erase_if(errors, [](const std::string& line) {
-      return line.ends_with(": missing, so its default is used");
-    });
-    return errors;
-  }
 
  private:
   TempDir assets_;
@@ -118,19 +148,21 @@ TEST(PackagedTables, KeepTheNearestBoundOfANumberOutOfRangeAndSaySo) {
        "row Weapon (ObjectPoolelEmentList[0]), initialSize: -1 is outside 0 to 256, so 0 is used",
        R"("initialSize":0)"},
       {"SOData_Card", Make<SOData_Card>,
-       R"({"CardDataList": [{"Name": "弓兵", "Health": 1e39}, {"Id": 1, "Name": "盾兵", "Health": 5}]})",
+       R"({"CardDataList": [{"Name": "弓兵", "Health": 1e39, "CurrentLevel": 1},
+                            {"Id": 1, "Name": "盾兵", "Health": 5, "CurrentLevel": 1}]})",
        "row 弓兵 (CardDataList[0]), Health: 1e+39 is outside 0 to 10000, so 10000 is used",
        R"("Health":10000.0)"},
       {"SOData_Card", Make<SOData_Card>,
-       R"({"CardDataList": [{"Id": 1, "Name": "弓兵"}, {"Id": 99999999999999999999, "Name": "盾兵"}]})",
+       R"({"CardDataList": [{"Id": 1, "Name": "弓兵", "CurrentLevel": 1},
+                            {"Id": 99999999999999999999, "Name": "盾兵", "CurrentLevel": 1}]})",
        "row 盾兵 (CardDataList[1]), Id: 1e+20 is outside 0 to 999999, so 999999 is used",
        R"("Id":999999)"},
       {"SOData_Card", Make<SOData_Card>,
-       R"({"CardDataList": [{"Name": "弓兵", "ActiveSkillCd": -0.5}]})",
+       R"({"CardDataList": [{"Name": "弓兵", "ActiveSkillCd": -0.5, "CurrentLevel": 1}]})",
        "row 弓兵 (CardDataList[0]), ActiveSkillCd: -0.5 is outside 0 to 600, so 0 is used",
        R"("ActiveSkillCd":0.0)"},
       {"SOData_Card", Make<SOData_Card>,
-       R"({"CardDataList": [{"Name": "弓兵", "Attack": -3.5e38}]})",
+       R"({"CardDataList": [{"Name": "弓兵", "Attack": -3.5e38, "CurrentLevel": 1}]})",
        "row 弓兵 (CardDataList[0]), Attack: -3.5e+38 is outside 0 to 1000, so 0 is used",
        R"("Attack":0.0)"},
       {"SOData_Level", Make<SOData_Level>,
@@ -138,7 +170,8 @@ TEST(PackagedTables, KeepTheNearestBoundOfANumberOutOfRangeAndSaySo) {
        "row 涿郡起兵 (Level_Data_List[0]), S_黄巾_弓兵: 1000 is outside 0 to 64, so 64 is used",
        R"("S_黄巾_弓兵":64)"},
       {"SOData_Audio", Make<SOData_Audio>,
-       R"({"sfxDataLists": [{"audioListName": "UI", "audioDataList": [{"audioCliName": "单击", "volume": 2}]}]})",
+       R"({"bgmDataLists": [{"audioListName": "BGM", "audioDataList": [{"audioCliName": "曲"}]}],
+           "sfxDataLists": [{"audioListName": "UI", "audioDataList": [{"audioCliName": "单击", "volume": 2}]}]})",
        "row UI / 单击 (sfxDataLists[0].audioDataList[0]), volume: 2 is outside 0 to 1, so 1 is "
        "used",
        R"("volume":1.0)"},
@@ -167,27 +200,14 @@ TEST(PackagedTables, KeepTheNearestBoundOfANumberOutOfRangeAndSaySo) {
   for (const BadNumber& each : kBadNumbers) {
     SCOPED_TRACE(each.text);
 
-    const std::unique_ptr<SOData> table = edited.Read(each.table, each.make, each.text);
+    const std::unique_ptr<SOData> table =
+        edited.Read(each.table, each.make, Completed(each.make, each.text));
 
     ASSERT_TRUE(table);
     const std::string said = host::Format("{}: {}", edited.File(each.table).string(), each.said);
-    EXPECT_THAT(edited.TakeErrorsButMissing(), ElementsAre(said));
+    EXPECT_THAT(edited.TakeErrors(), ElementsAre(said));
     EXPECT_THAT(Written(*table), HasSubstr(each.kept));
   }
-}
-
-TEST(PackagedTables, SayEachNumberOutOfRange) {
-  EditedTables edited;
-  ASSERT_TRUE(edited.Read("SOData_Card", Make<SOData_Card>, R"({"CardDataList": [
-      {"Name": "弓兵", "ActiveSkillCd": -0.5, "CurrentLevel": 0},
-      {"Id": 1, "Name": "盾兵", "Health": 20, "CurrentLevel": 1}]})"));
-
-  EXPECT_THAT(
-      edited.TakeErrorsButMissing(),
-      ElementsAre(EndsWith("row 弓兵 (CardDataList[0]), ActiveSkillCd: -0.5 is outside 0 to "
-                           "600, so 0 is used"),
-                  EndsWith("row 弓兵 (CardDataList[0]), CurrentLevel: 0 is outside 1 to 4, "
-                           "so 1 is used")));
 }
 
 TEST(PackagedTables, HoldAnEnemyTroopToAnAttackThatCanEndAFight) {
@@ -213,38 +233,70 @@ TEST(PackagedTables, HoldAnEnemyTroopToAnAttackThatCanEndAFight) {
         each.camp, each.attack, each.speed);
     SCOPED_TRACE(text);
 
-    ASSERT_TRUE(edited.Read("SOData_Card", Make<SOData_Card>, text));
+    ASSERT_TRUE(edited.Read("SOData_Card", Make<SOData_Card>, Completed(Make<SOData_Card>, text)));
 
-    const std::vector<std::string> said = edited.TakeErrorsButMissing();
+    const std::vector<std::string> said = edited.TakeErrors();
     if (each.said.empty()) {
       EXPECT_THAT(said, IsEmpty());
     } else {
-      EXPECT_THAT(said, ElementsAre(EndsWith(each.said)));
+      EXPECT_THAT(said,
+                  ElementsAre(EndsWith(host::Format("row 兵 (CardDataList[0]), {}", each.said))));
     }
   }
 }
 
-TEST(PackagedTables, TellOfFaultsOnlyOnceTheTableIsReadWholeAndEachRowByItsPlace) {
+TEST(PackagedTables, TakeAFieldOfTheWrongKindAsMissingAndSaySo) {
   EditedTables edited;
-  const std::string row = R"("Index": 0, "Description": "", "IsPurchased": false, "Image": "")";
-  EXPECT_FALSE(edited.Read("SOData_Shop", Make<SOData_Shop>,
-                           host::Format(R"({{"ShopItems": [{{"Name": "剑", "Price": -5, {}}},
-                                            {{"Name": "盾", "Price": "free", {}}}]}})",
-                                        row, row)));
-  EXPECT_THAT(edited.TakeErrors(), ElementsAre(EndsWith("; the game goes on without this table")));
+  const std::unique_ptr<SOData> table =
+      edited.Read("SOData_Card", Make<SOData_Card>,
+                  Completed(Make<SOData_Card>, R"({"CardDataList": [{"Name": "弓兵", "Attack": "9",
+                                                  "Health": 120, "CurrentLevel": 1}]})"));
 
-  const std::string long_name(50, 'x');
-  ASSERT_TRUE(edited.Read("SOData_Shop", Make<SOData_Shop>,
-                          host::Format(R"({{"ShopItems": [{{"Name": "{}", "Price": -5, {}}},
-                                           {{"Name": "{}", "Price": -7, {}}}], "Items": 1}})",
-                                       long_name, row, long_name, row)));
-  const std::string shown = std::string(40, 'x') + "…";
+  ASSERT_TRUE(table);
+  const CardData& row = dynamic_cast<SOData_Card&>(*table).CardDataList.at(0);
+  EXPECT_EQ(row.Attack, 0);
+  EXPECT_EQ(row.Health, 120);
   EXPECT_THAT(edited.TakeErrors(),
-              ElementsAre(HasSubstr("row " + shown + " (ShopItems[0]), Price: -5 is outside"),
-                          HasSubstr("row " + shown + " (ShopItems[1]), Price: -7 is outside"),
-                          HasSubstr("row " + shown + " (ShopItems[1]), Name: " + long_name +
-                                    " is also the Name of ShopItems[0]"),
-                          EndsWith("SOData_Shop.json: Items: unknown, so ignored")));
+              ElementsAre(edited.File("SOData_Card").string() +
+                          R"(: row 弓兵 (CardDataList[0]), Attack: "9" is not a number, so its )"
+                          "default is used"));
+}
+
+TEST(PackagedTables, TellTheFirstFewFindingsInOneLineEachNameCutAtAWholeCharacter) {
+  std::string long_name;
+  for (int i = 0; i < 50; ++i) long_name += "关";
+  const std::string shown = long_name.substr(0, 40 * std::string_view("关").size()) + "…";
+  EditedTables edited;
+
+  ASSERT_TRUE(edited.Read(
+      "SOData_Shop", Make<SOData_Shop>,
+      Completed(Make<SOData_Shop>, host::Format(R"({{"ShopItems": [{{"Name": "{}", "Price": -5}},
+                                                {{"Name": "盾", "Price": -7}}], "Items": 1}})",
+                                                long_name))));
+
+  // The line has no room left for the third.
+  EXPECT_THAT(edited.TakeErrors(),
+              ElementsAre(edited.File("SOData_Shop").string() + ": row " + shown +
+                          " (ShopItems[0]), Price: -5 is outside 0 to 1000000, so 0 is used; row "
+                          "盾 (ShopItems[1]), Price: -7 is outside 0 to 1000000, so 0 is used; and "
+                          "1 more"));
+}
+
+TEST(PackagedTables, OfManyFaultyRowsTakeOneLine) {
+  std::string text = R"({"CardDataList": [)";
+  for (int i = 0; i < 10'000; ++i) text += host::Format(R"({{"Id":{0},"Name":"n{0}"}},)", i);
+  text.back() = ']';
+  text += '}';
+  EditedTables edited;
+
+  ASSERT_TRUE(edited.Read("SOData_Card", Make<SOData_Card>, text));
+
+  // Each row lacks all fields but two.
+  EXPECT_THAT(
+      edited.TakeErrors(),
+      ElementsAre(AllOf(HasSubstr(": row n0 (CardDataList[0]), Role: missing, so its default "
+                                  "is used; "),
+                        EndsWith(host::Format("; and {} more", 10'000 * 24 - 3)))));
 }
 
 TEST(PackagedTables, WithoutRowsOrWithAMisspeltListSaySo) {
@@ -255,15 +307,15 @@ TEST(PackagedTables, WithoutRowsOrWithAMisspeltListSaySo) {
 
   ASSERT_TRUE(edited.Read("SOData_Level", Make<SOData_Level>, R"({"Level_Data_Lists": []})"));
   EXPECT_THAT(edited.TakeErrors(),
-              ElementsAre(EndsWith("Level_Data_List: missing, so its default is used"),
-                          EndsWith("Level_Data_Lists: unknown, so ignored")));
+              ElementsAre(EndsWith("SOData_Level.json: Level_Data_List: missing, so its default is "
+                                   "used; Level_Data_Lists: unknown, so ignored")));
 }
 
 TEST(PackagedTables, ThatCannotBeReadAreLeftOutWithOneLine) {
   EditedTables edited;
   for (const std::optional<std::string_view> text :
        {std::optional<std::string_view>(), std::optional<std::string_view>("{"),
-        std::optional<std::string_view>(R"({"CardDataList": [{"Health": "x", "Attack": -1}]})")}) {
+        std::optional<std::string_view>(R"([{"CardDataList": []}])")}) {
     SCOPED_TRACE(text.value_or("no file"));
 
     EXPECT_FALSE(edited.Read("SOData_Card", Make<SOData_Card>, text));
@@ -339,6 +391,8 @@ TEST(LevelImport, RefusesAFileWithoutItsHeaderOrWithoutALevelAndKeepsTheRows) {
        "line 1: column 14 is missing, where \"董卓\" is expected"},
       {"1,起兵,0,0,0,0,0,0,0,0,0,0,0,0\n2,名,0,0,0,0,0,0,0,0,0,0,0,0",
        "line 1: column 1 is \"1\", where \"关卡\" is expected"},
+      {std::string(100'000, 'x') + kHeader.substr(2) + "\n1,起兵,0,0,0,0,0,0,0,0,0,0,0,0",
+       "line 1: column 1 is \"" + std::string(40, 'x') + "…\", where \"关卡\" is expected"},
   };
   for (const auto& [csv, reason] : refused) {
     SCOPED_TRACE(csv);
@@ -360,6 +414,25 @@ TEST(LevelImport, StopsAtAMalformedLineAndGivesItsNumber) {
     EXPECT_THAT([&] { Import(table, kHeaderAndLevel + line + "\n3,名,0,0,0,0,0,0,0,0,0,0,0,0"); },
                 ThrowsMessage<host::RecordError>(StartsWith("line 3: ")));
     EXPECT_THAT(table.Level_Data_List, SizeIs(1));
+  }
+}
+
+TEST(LevelImport, RefusesALevelGivenTwiceOrANameThatIsNotUtf8) {
+  const std::pair<std::string, std::string> refused[] = {
+      {"\n1,再起,0,0,0,0,0,0,0,0,0,0,0,0", "line 3: 关卡 (field 1) is 1, as on line 2"},
+      {"\n2,名,0,0,0,0,0,0,0,0,0,0,0,0\n+1,又,0,0,0,0,0,0,0,0,0,0,0,0",
+       "line 4: 关卡 (field 1) is 1, as on line 2"},
+      {"\n2,\xe8\x99\x8e\xe7\x89\xa2\xff,0,0,0,0,0,0,0,0,0,0,0,0",
+       "line 3: 名称 (field 2) is \"虎牢\\xff\", which is not UTF-8"},
+      {"\n2,\xe5\x85,0,0,0,0,0,0,0,0,0,0,0,0",
+       "line 3: 名称 (field 2) is \"\\xe5\\x85\", which is not UTF-8"},
+  };
+  for (const auto& [lines, reason] : refused) {
+    SCOPED_TRACE(lines);
+    SOData_Level table;
+    EXPECT_THAT(
+        [&] { Import(table, kHeaderAndLevel.substr(0, kHeaderAndLevel.size() - 1) + lines); },
+        ThrowsMessage<host::RecordError>(reason));
   }
 }
 

@@ -31,6 +31,31 @@ TEST(Printable, EscapesControlsAndWhatIsNotUtf8) {
   }
 }
 
+TEST(Printable, CutsShortAfterAWholeCharacterOrEscape) {
+  struct Case {
+    std::string text;
+    std::size_t most;
+    std::string shown;
+  };
+  const Case kCases[] = {
+      {"关羽张飞", 4, "关羽张飞"},
+      {"关羽张飞", 3, "关羽张…"},
+      {"ab\x1b", 6, "ab\\x1b"},
+      {"ab\x1b"
+       "c",
+       6, "ab\\x1b…"},
+      {"ab\x1b", 5, "ab…"},  // An escape is shown whole or not at all.
+      {"\xe5\x85\xb3\xe7\xbe", 5, "关\\xe7…"},
+      {"", 0, ""},
+  };
+  for (const Case& each : kCases) {
+    EXPECT_EQ(Printable(each.text, each.most), each.shown) << each.text;
+  }
+  std::string names;
+  for (int i = 0; i < 50; ++i) names += "关";
+  EXPECT_EQ(Excerpt(names), names.substr(0, 40 * std::string_view("关").size()) + "…");
+}
+
 struct Listener : Referent {
   Listener() {
     log::SubscribeNotices(*this, [this](std::string_view text) { heard.emplace_back(text); });

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "host/camera.h"
 #include "host/canvas.h"
 #include "host/collider.h"
@@ -166,6 +168,28 @@ TEST_F(Pointing, AClickGoesToTheFrontButtonAloneAndNeedsPressAndReleaseOnIt) {
   stage.Drag(kMiddle, {10, 10});
   stage.Drag({10, 10}, kMiddle);
   EXPECT_THAT(journal.Take("Click"), IsEmpty());
+}
+
+TEST_F(Pointing, ManyWidgetsGoneAtOnceLeaveTheRestAsTheyWereInATimeThatGrowsWithTheirNumber) {
+  // As a long list of cards, left behind by the scene that follows. A search of all the widgets for
+  // each one gone takes seconds.
+  constexpr int kWidgets = 300'000;
+  stage.AddButton(stage.canvas, "first");
+  Object& crowd = stage.canvas.AddChild("Crowd");
+  for (int i = 0; i < kWidgets; ++i) Stage::AddWidget<Surface>(crowd, "Widget", {10, 10});
+  stage.AddButton(stage.canvas, "last");
+
+  const auto began = std::chrono::steady_clock::now();
+  Destroy(crowd);
+  stage.Step();
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+
+  stage.Tap(kMiddle);
+  EXPECT_THAT(journal.Take("Click"), ElementsAre("last.Click"));
+  Destroy(*stage.canvas.Find("last"));
+  stage.Step();
+  stage.Tap(kMiddle);
+  EXPECT_THAT(journal.Take("Click"), ElementsAre("first.Click"));
 }
 
 TEST_F(Pointing, NoTapOfABurstIsLost) {

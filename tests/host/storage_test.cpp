@@ -116,44 +116,44 @@ TEST(Storage, KeepsRecordsAndPreferencesForTheNextRun) {
       ElementsAre(3, 2, 0));
 }
 
-TEST(Storage, KeepsAFileWithAMissingOrUnknownKeyAsADamagedCopyAndUsesWhatItHolds) {
+TEST(Storage, KeepsAFileWithFindingsAsADamagedCopyAndUsesWhatItHolds) {
   Session session;
-  const std::string text = R"({"name":"关羽","level":3,"shaer":0.5,"side":"蜀"})";
+  const std::string text = R"({"name":"关羽","level":3,"side":5,"level":4})";
   storage::WriteText("row.json", text);
 
   const std::optional<Row> row = storage::Load<Row>("row.json", Row{.share = 0.25f});
 
   ASSERT_TRUE(row);
   EXPECT_EQ(row->name, "关羽");
-  EXPECT_EQ(row->level, 3);
+  EXPECT_EQ(row->level, 4);
   EXPECT_EQ(row->share, 0.25f);
   EXPECT_EQ(Written("row.json.bad"), text);
   EXPECT_EQ(Written("row.json"), json::Write(*row));
   EXPECT_THAT(session.TakeNotices(),
               ElementsAre(PathOf("row.json").string() +
-                          ": damaged (share: missing, so its default is used; shaer: unknown, so "
-                          "ignored); kept as row.json.bad, what it holds is used"));
+                          ": damaged (share: missing, so its default is used; side: 5 is not a "
+                          "text, so its default is used; level: written twice, so the last is "
+                          "used); kept as row.json.bad, what it holds is used"));
   session.TakeWarnings();
 
   // What was saved in its place reads clean.
-  EXPECT_EQ(storage::Load<Row>("row.json").value().level, 3);
+  EXPECT_EQ(storage::Load<Row>("row.json").value().level, 4);
   EXPECT_THAT(session.TakeNotices(), IsEmpty());
   EXPECT_FALSE(std::filesystem::exists(PathOf("row.json.bad.2")));
 }
 
 TEST(Storage, SetsADamagedFileAside) {
   Session session;
-  storage::WriteText("row.json", R"({"level": "high"})");
+  storage::WriteText("row.json", R"([{"level": 2}])");
   EXPECT_FALSE(storage::Load<Row>("row.json"));
   storage::Save("row.json", Row());
 
-  EXPECT_EQ(Written("row.json.bad"), R"({"level": "high"})");
+  EXPECT_EQ(Written("row.json.bad"), R"([{"level": 2}])");
   EXPECT_TRUE(storage::Load<Row>("row.json"));
-  EXPECT_THAT(session.TakeWarnings(), ElementsAre(HasSubstr("level")));
+  EXPECT_THAT(session.TakeWarnings(), ElementsAre(HasSubstr("expected an object")));
   EXPECT_THAT(session.TakeNotices(),
               ElementsAre(PathOf("row.json").string() +
-                          ": damaged (level: expected a whole number); kept as row.json.bad, "
-                          "defaults used"));
+                          ": damaged (expected an object); kept as row.json.bad, defaults used"));
 }
 
 TEST(Storage, KeepsTheTenNewestDamagedCopiesAndNeverReplacesOne) {

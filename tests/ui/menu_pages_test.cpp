@@ -154,6 +154,28 @@ TEST(InstructionPage, ListsEveryPlayerCardByCampAndScrollsToTheLast) {
   EXPECT_THAT(Highlighted(), ElementsAre(Menu::Text(list.child(32), "T_名称")));
 }
 
+TEST(InstructionPage, GivesEachOptionThePicturesOfTheFirstCardOfItsName) {
+  constexpr int kCards = 2'000;
+  Menu menu;
+  std::vector<CardData>& cards = DataManager::Instance()->SOData_Card->CardDataList;
+  cards.clear();
+  for (int i = 0; i < kCards; ++i) {
+    cards.push_back({.Camp = CardType_Camp::蜀,
+                     .Name = host::Format("{}", i),
+                     .Icon = host::Format("Art/Units/{}", i)});
+  }
+  cards.push_back({.Camp = CardType_Camp::蜀, .Name = "0", .Icon = "Art/Units/another"});
+
+  menu.Rebuild();
+
+  const host::Object& list = ListOf("Info/List");
+  ASSERT_EQ(list.child_count(), kCards + 1);
+  for (const int option : {0, kCards - 1, kCards}) {
+    EXPECT_EQ(list.child(option).At<host::Image>("Portrait").sprite.path,
+              host::Format("Art/Units/{}", option % kCards));
+  }
+}
+
 TEST(InstructionPage, ShowsTheChosenCard) {
   Menu menu;
   DataManager::Instance()->SOData_Card->CardDataList = {

@@ -1,8 +1,13 @@
 // The card encyclopaedia: the cards on the left, and the chosen one's details on the right.
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "content/menus/page.h"
 #include "core/data_manager.h"
+#include "host/per_run.h"
+#include "host/time.h"
 #include "ui/role_icons.h"
 
 namespace content::menus {
@@ -17,12 +22,30 @@ constexpr host::Vec2 kOptionSize{134, 184};
 constexpr float kDetailsWidth = 580;
 constexpr float kBodySize = 20;
 
+// The first card of each name, as the table's own search finds it, gathered once for all the
+// options that start in a frame: there is one for each card of the table.
+struct FirstCards {
+  std::int64_t frame = -1;
+  std::unordered_map<std::string_view, const CardData*> of_name;
+};
+
+const CardData* FirstCardNamed(std::string_view name) {
+  FirstCards& cards = host::PerRun<FirstCards>();
+  if (cards.frame != host::time::Frame()) {
+    cards = {.frame = host::time::Frame(), .of_name = {}};
+    for (const CardData& card : DataManager::Instance()->SOData_Card->CardDataList) {
+      cards.of_name.try_emplace(card.Name, &card);
+    }
+  }
+  const auto found = cards.of_name.find(name);
+  return found == cards.of_name.end() ? nullptr : found->second;
+}
+
 // The menu gives an option only its three texts; this adds the pictures of the card they name.
 class CardOptionPictures final : public host::Component {
  public:
   void Start() override {
-    const std::string& name = object().At<host::Label>("T_名称").text;
-    const CardData* card = DataManager::Instance()->SOData_Card->FindByName(name);
+    const CardData* card = FirstCardNamed(object().At<host::Label>("T_名称").text);
     if (!card) return;
     object().At<host::Image>("Ground").sprite = card->ImageBackground;
     object().At<host::Image>("Portrait").sprite = card->Icon;
