@@ -1,7 +1,11 @@
 // Small components that show what a unit's record says. They change nothing in the battle.
 #pragma once
 
+#include <iterator>
+#include <vector>
+
 #include "battle/units/character_data.h"
+#include "battle/units/character_spine.h"
 #include "host/skeleton.h"
 #include "host/visual.h"
 
@@ -74,20 +78,44 @@ class StatusIcons final : public host::Visual {
   const CharacterData& unit_;
 };
 
-// Lifts the health bar, the level badge and the status icons over the head of the figure, where
-// they plainly belong to it. Its sheet stands at the feet. They are drawn over every figure while
-// the army is prepared, so that levels can be compared at a glance, and right after their own
-// figure in a fight, so that they lie across no one in front of it.
+// A picture over a unit's head, about the middle of its health bar, in logical units.
+struct Badge {
+  host::Vec2 middle;
+  host::Vec2 size;
+};
+inline constexpr Badge kHealthFrame{{6, 0}, {46, 7}};
+inline constexpr Badge kHealthFill{{6, 0}, {43, 4}};
+inline constexpr Badge kLevelBadge{{-24, 0}, {18, 18}};
+
+// Where a squad's other soldiers stand about the first, in the order that its level shows them, on
+// the screen at the figures' own size.
+inline constexpr host::Vec2 kSquadPlaces[] = {{-17, -8}, {18, 1}, {11, -13}, {-16, 3}};
+static_assert(std::size(kSquadPlaces) == std::size(kSquadSkeletonPaths));
+
+// Lifts the health bar, the level badge and the status icons over the heads of the figures, where
+// they plainly belong to them: over the highest of the soldiers of a squad, and of a crewman and
+// his machine. Its sheet stands at the feet. They are drawn over every figure while the army is
+// prepared, so that levels can be compared at a glance, and right after their own figures in a
+// fight, so that they lie across no one in front of them.
 class Overhead final : public host::Visual {
  public:
-  Overhead(const CharacterData& unit, const host::Skeleton& figure)
-      : unit_(unit), figure_(figure) {}
+  explicit Overhead(const CharacterData& unit);
 
   void Style(host::Look& look) const override;
 
  private:
+  struct Figure {
+    const host::Skeleton* skeleton;
+    host::Vec2 place;  // Of its feet, from the unit's, on the screen.
+  };
+
+  // Where the top of the highest head stands from the feet on the screen, at the figures' own size.
+  host::Vec2 HighestCrown() const;
+  float Neck() const;
+
   const CharacterData& unit_;
-  const host::Skeleton& figure_;
+  const host::Skeleton& main_;
+  std::vector<Figure> figures_;
 };
 
 // How a unit is drawn among others in a fight, so that every hero's face shows: a hero a little
@@ -109,16 +137,21 @@ class InTheCrowd final : public host::Visual {
   float set_back_ = 0;
 };
 
-// Keeps all of what stands on the field off the sides and the foot of the board's wooden frame,
-// and draws a unit that the pointer carries whole, over everything.
-class InsideTheField final : public host::Visual {
+// Draws a unit that the pointer carries under it, whole and over everything.
+class InTheHand final : public host::Visual {
  public:
-  explicit InsideTheField(const CharacterData* unit = nullptr) : unit_(unit) {}
+  explicit InTheHand(const CharacterData& unit) : unit_(unit) {}
 
   void Style(host::Look& look) const override;
 
  private:
-  const CharacterData* unit_;
+  const CharacterData& unit_;
+};
+
+// Keeps all of what stands on the field off the sides and the foot of the board's wooden frame.
+class InsideTheField final : public host::Visual {
+ public:
+  void Style(host::Look& look) const override;
 };
 
 // Lets whoever stands in front cover badges during a fight, when faces matter more.
