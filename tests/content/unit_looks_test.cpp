@@ -6,14 +6,16 @@
 #include <map>
 
 #include "content/battle/stage.h"
+#include "content/drawn.h"
 #include "core/data_manager.h"
-#include "desktop/bitmap.h"
 #include "host/canvas.h"
 #include "host/scene.h"
 #include "support/game.h"
 
 namespace {
 
+using drawn::DrawnBox;
+using drawn::Overlap;
 using host::Box;
 using host::SpriteDraw;
 using host::Vec2;
@@ -21,55 +23,12 @@ using host::Vec2;
 constexpr std::string_view kHeroBar = "Art/World/bar_hero";
 constexpr std::string_view kSkins = "Art/Units/Skins/";
 
-// The smallest box about the pixels of a picture that can be seen, in shares of its canvas.
-Box SeenPart(std::string_view sprite) {
-  static std::map<std::string, Box, std::less<>> seen;
-  if (const auto found = seen.find(sprite); found != seen.end()) return found->second;
-
-  const desktop::Bitmap bitmap =
-      desktop::Bitmap::ReadPng(host::Format("{}/{}.png", FENGHUO_BUILT_ASSETS, sprite));
-  glm::ivec2 from = bitmap.size;
-  glm::ivec2 to(0);
-  for (int y = 0; y < bitmap.size.y; ++y) {
-    for (int x = 0; x < bitmap.size.x; ++x) {
-      if (bitmap.Row(y)[x].a < 128) continue;
-      from = glm::min(from, {x, y});
-      to = glm::max(to, {x + 1, y + 1});
-    }
-  }
-  const Vec2 size(bitmap.size);
-  const Vec2 corner = Vec2(from) / size;
-  const Vec2 extent = Vec2(glm::max(to - from, 0)) / size;
-  return seen[std::string(sprite)] = {corner.x, corner.y, extent.x, extent.y};
-}
-
-// The box about what can be seen of a drawn picture, on the screen.
-Box DrawnBox(const SpriteDraw& sprite) {
-  const Box seen = sprite.sprite.empty() ? host::kWholeSprite : SeenPart(sprite.sprite);
-  const Box& source = sprite.source;
-  Vec2 low(INFINITY);
-  Vec2 high(-INFINITY);
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-    const Vec2 share =
-        (Vec2(seen.x, seen.y) + corner * seen.size() - Vec2(source.x, source.y)) / source.size();
-    const Vec2 point = host::Apply(sprite.transform, share);
-    low = glm::min(low, point);
-    high = glm::max(high, point);
-  }
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 Box Union(const Box& one, const Box& other) {
   if (one.width <= 0) return other;
   const Vec2 low = glm::min(Vec2(one.x, one.y), Vec2(other.x, other.y));
   const Vec2 high =
       glm::max(Vec2(one.x, one.y) + one.size(), Vec2(other.x, other.y) + other.size());
   return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-bool Overlap(const Box& one, const Box& other) {
-  const Box both = one.Intersection(other);
-  return both.width > 0 && both.height > 0;
 }
 
 std::string_view PartOf(const SpriteDraw& sprite) {

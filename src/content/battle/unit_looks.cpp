@@ -167,6 +167,10 @@ float Overhead::Neck() const {
   return -head->pivot.y * main_.UnitSize() * std::abs(main_.object().local_scale.y) * kCellWidth;
 }
 
+float Overhead::Aside() const {
+  return IsBoss(unit_) ? 0 : HighestCrown().x * DrawnScale(unit_) + kHealthFrame.middle.x;
+}
+
 void Overhead::Style(host::Look& look) const {
   // Just over the heads and their caps, as drawn in the figures' skins. A boss's head reaches the
   // faces of those a cell behind him, so his lie across his chest, the level badge under his chin.
@@ -210,9 +214,9 @@ float InTheCrowd::WantedAside() const {
   const auto registry = AttackPointUnifiedManager::Instance();
   if (!registry) return 0;
 
-  // Each steps away from where the others are drawn now, and so they settle apart.
+  // Each steps away from where the others' bars are drawn now, and so they settle apart.
   const host::Vec3 here = unit_.position();
-  const float drawn_here = here.x * kCellWidth + aside_;
+  const float drawn_here = DrawnBar();
   float wanted = aside_;
   for (const bool enemy_side : {false, true}) {
     for (const CharacterData* other : registry->UnitsOf(enemy_side)) {
@@ -221,7 +225,7 @@ float InTheCrowd::WantedAside() const {
       const float deep = std::abs(here.z - there.z);
       if (deep >= kClear || IsHeld(*other) || IsOnBench(other->object())) continue;
       const InTheCrowd* crowd = other->object().TryGet<InTheCrowd>();
-      const float across = drawn_here - there.x * kCellWidth - (crowd ? crowd->aside_ : 0);
+      const float across = drawn_here - (crowd ? crowd->DrawnBar() : there.x * kCellWidth);
       if (std::abs(across) >= kApart) continue;
       // Of two in one line, the one in front steps right; of two on one spot, either.
       const bool right = across != 0         ? across > 0
@@ -259,7 +263,12 @@ bool InTheCrowd::StandsJustBehindABoss() const {
   return false;
 }
 
+void InTheCrowd::Awake() { overhead_ = object().At("Canvas").TryGet<Overhead>(); }
+
+float InTheCrowd::DrawnBar() const { return unit_.position().x * kCellWidth + aside_ + bar_aside_; }
+
 void InTheCrowd::LateUpdate() {
+  if (overhead_) bar_aside_ = overhead_->Aside();
   // Slow enough to be seen as a step and not as a jump.
   constexpr float kUnitsPerSecond = 90;
   const float step = kUnitsPerSecond * host::time::Delta();

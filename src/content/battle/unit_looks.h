@@ -103,6 +103,9 @@ class Overhead final : public host::Visual {
 
   void Style(host::Look& look) const override;
 
+  // How far right of the unit's feet the middle of its bar stands on the screen.
+  float Aside() const;
+
  private:
   struct Figure {
     const host::Skeleton* skeleton;
@@ -125,15 +128,20 @@ class InTheCrowd final : public host::Visual {
  public:
   explicit InTheCrowd(CharacterData& unit) : unit_(unit) {}
 
+  void Awake() override;
   void LateUpdate() override;
   void Style(host::Look& look) const override;
 
  private:
+  // Where the middle of the unit's bar is drawn now, across the screen.
+  float DrawnBar() const;
   float WantedAside() const;
   bool StandsJustBehindABoss() const;
 
   CharacterData& unit_;
+  const Overhead* overhead_ = nullptr;
   float aside_ = 0;
+  float bar_aside_ = 0;  // Of the unit's feet, as its figures stand now.
   float set_back_ = 0;
 };
 
