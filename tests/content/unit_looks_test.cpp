@@ -215,6 +215,33 @@ TEST_F(UnitLooks, DrawTheFiguresAtTheBoardsScaleWithTheirBarsJustOverTheirHeads)
   }
 }
 
+// The bars stand over the crown that a skin's record gives, so a redrawn head must move it too.
+TEST_F(UnitLooks, EverySkinsCrownIsTheTopOfItsHeadAsDrawn) {
+  const host::SkeletonData* unit = host::SkeletonData::Load("Skeletons/unit");
+  ASSERT_TRUE(unit);
+  for (const host::SkeletonData::Skin& skin : unit->skins) {
+    SCOPED_TRACE(skin.name);
+    const std::string own = host::Format("{}{}/", kSkins, skin.name);
+    const auto part = [&](std::size_t slot) {
+      const std::string_view sprite = skin.attachments[slot].sprite.path;
+      return sprite.starts_with(own) ? sprite.substr(own.size()) : "";
+    };
+    // A machine has no head, and its crown is the top of its highest part.
+    bool has_head = false;
+    for (std::size_t slot = 0; slot < skin.attachments.size(); ++slot)
+      has_head |= part(slot) == "head";
+    float top = INFINITY;
+    for (std::size_t slot = 0; slot < skin.attachments.size(); ++slot) {
+      const std::string_view name = part(slot);
+      if (has_head ? name != "head" : name.empty() || name == "shadow") continue;
+      const host::SkeletonData::Attachment& picture = skin.attachments[slot];
+      top = std::min(top,
+                     picture.box.y + drawn::SeenPart(picture.sprite.path).y * picture.box.height);
+    }
+    EXPECT_NEAR(skin.crown, top, 1);
+  }
+}
+
 TEST_F(UnitLooks, KeepEverythingOfAUnitOnTheFieldOffTheBoardsSidesAndFoot) {
   struct Case {
     const char* card;
