@@ -179,17 +179,25 @@ TEST_F(UnitLooks, DrawTheFiguresAtTheBoardsScaleWithTheirBarsJustOverTheirHeads)
     float lowest;  // Of the figure's height, without its weapon, in cells of the screen.
     float highest;
     bool boss = false;
+    bool charmed = false;
+    bool bench = false;
   };
-  // Bosses are drawn larger, and a squad's soldiers smaller.
+  // Bosses are drawn larger, a squad's soldiers smaller, and everyone on the bench smaller still,
+  // at about 0.69 of their size on a cell.
   const Case cases[] = {{"关羽", 1.08f, 1.16f},
                         {"诸葛亮", 1.15f, 1.23f},
                         {"典韦", 1.1f, 1.18f},
                         {"弓兵", 0.7f, 0.8f},
-                        {"BOSS董卓", 1.55f, 1.65f, true}};
+                        {"BOSS董卓", 1.55f, 1.65f, true},
+                        {"BOSS董卓", 1.55f, 1.65f, true, true},
+                        {"关羽", 0.74f, 0.8f, false, false, true},
+                        {"诸葛亮", 0.79f, 0.85f, false, false, true}};
   for (const Case& each : cases) {
-    SCOPED_TRACE(each.card);
-    const Cell cell{each.boss ? 5.f : 2.f, 3};
+    SCOPED_TRACE(host::Format("{}{}{}", each.card, each.charmed ? ", charmed" : "",
+                              each.bench ? ", on the bench" : ""));
+    const Cell cell{each.boss ? 5.f : each.bench ? -2.f : 2.f, 3};
     CharacterData& unit = each.boss ? game.Spawn(each.card, cell) : game.Place(each.card, cell);
+    if (each.charmed) unit.SetBuff_魅惑(10);
     game.Step();
 
     const Seen seen = SeenOf(unit);
@@ -212,6 +220,35 @@ TEST_F(UnitLooks, DrawTheFiguresAtTheBoardsScaleWithTheirBarsJustOverTheirHeads)
     }
     host::Destroy(unit.object());
     game.Step();
+  }
+}
+
+// The ribbons over the board give way to the bars of the back row, whose heads reach them.
+TEST_F(UnitLooks, KeepTheBackRowsBarsJustOverTheirHeadsAndTheRibbonsTextAboveThem) {
+  std::vector<const CharacterData*> units;
+  for (const char* card : {"司马懿", "甄洛", "诸葛亮", "典韦"}) {
+    units.push_back(&game.Place(card, {static_cast<float>(units.size()), 7}));
+  }
+  game.Wait(0.5f);
+  std::vector<Box> lines;
+  for (const host::DrawItem& item : game.engine().Draw()) {
+    const auto* text = std::get_if<host::TextDraw>(&item.shape);
+    if (!text || text->text.empty() || std::abs(text->box.centre().y - content::kRibbonsMiddle) > 1)
+      continue;
+    lines.push_back(Box::Around(text->box.centre(), {text->box.width, text->style.size}));
+  }
+  ASSERT_EQ(lines.size(), 2u) << "the bench's and the hint's";
+
+  for (const CharacterData* unit : units) {
+    SCOPED_TRACE(unit->WorkingName());
+    const Seen seen = SeenOf(*unit);
+    const Item& bar = seen.badges.at(0);
+    EXPECT_LE(Bottom(bar.box), seen.crown.y - 2);
+    EXPECT_GE(Bottom(bar.box), seen.crown.y - 6);
+    EXPECT_FALSE(IsCovered(seen, bar));
+    for (const Item& badge : seen.badges) {
+      for (const Box& line : lines) EXPECT_FALSE(Overlap(badge.box, line));
+    }
   }
 }
 
