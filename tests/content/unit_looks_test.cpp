@@ -428,7 +428,9 @@ TEST_F(UnitLooks, DrawAHeldHeroWholeOverEverythingWhereverThePointerTakesIt) {
       {"right of the board", {812, 300}},
       {"over the sell zone", sell_zone},
       {"over the shop", {1040, 400}},
+      {"over the bench", Game::PointOf({-2, 3})},
   };
+  const float height = SeenOf(hero).body.height;
   game.Press(Game::PointOf({0, 7}));
   for (const Case& each : cases) {
     SCOPED_TRACE(each.place);
@@ -444,7 +446,12 @@ TEST_F(UnitLooks, DrawAHeldHeroWholeOverEverythingWhereverThePointerTakesIt) {
     EXPECT_FALSE(IsCovered(seen, {lowest.sprite, lowest.transform, seen.body}));
     ASSERT_FALSE(seen.badges.empty());
     EXPECT_FALSE(IsCovered(seen, seen.badges[0]));
-    EXPECT_LE(Bottom(seen.badges[0].box), seen.crown.y) << "the bar over his head";
+    // At his size on the board, with his bar just over his head, wherever he is carried.
+    EXPECT_NEAR(seen.body.height, height, 1);
+    const Box& bar = seen.badges[0].box;
+    EXPECT_LE(Bottom(bar), seen.crown.y - 2);
+    EXPECT_GE(Bottom(bar), seen.crown.y - 6);
+    EXPECT_NEAR(bar.centre().x, seen.crown.x, 12);
   }
   game.Release();
 }
