@@ -415,6 +415,28 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
   }
 }
 
+// He is known by his size alone, so the heroes about him are drawn over him, but not over his bars.
+TEST_F(UnitLooks, DrawABossBehindAHeroJustBehindHimButNotHisBars) {
+  for (const bool charmed : {false, true}) {
+    SCOPED_TRACE(charmed ? "charmed" : "not charmed");
+    CharacterData& boss = game.Spawn("BOSS董卓", {5, 4});
+    CharacterData& hero = game.Place("关羽", {3, 4});
+    Fight();
+    if (charmed) boss.SetBuff_魅惑(10);
+    hero.object().SetPosition(boss.position() + host::Vec3(0, 0, 0.4f));
+    game.Step();
+
+    const Seen seen = SeenOf(boss);
+    const auto body = std::ranges::find_if(
+        seen.own, [](const Item& item) { return item.sprite.ends_with("/body"); });
+    ASSERT_NE(body, seen.own.end());
+    EXPECT_TRUE(IsCovered(seen, *body));
+    for (const Item& badge : seen.badges) EXPECT_FALSE(IsCovered(seen, badge)) << badge.sprite;
+    game.ClearField();
+    game.Step();
+  }
+}
+
 TEST_F(UnitLooks, DrawAHeldHeroWholeOverEverythingWhereverThePointerTakesIt) {
   CharacterData& hero = game.Place("关羽", {0, 7});
   const Vec2 sell_zone = host::ScreenBoxOf(Session::Widget("P_Ready/P_出售")).centre();
