@@ -437,6 +437,34 @@ TEST_F(UnitLooks, DrawABossBehindAHeroJustBehindHimButNotHisBars) {
   }
 }
 
+// In a fight faces matter more: a bar that would lie across the face of someone just behind is
+// drawn under that figure.
+TEST_F(UnitLooks, DrawNoBarOverTheFaceOfSomeoneJustBehindInAFight) {
+  struct Case {
+    const char* front;
+    const char* behind;
+    float deeper;  // In cells.
+  };
+  const Case cases[] = {{"关羽", "弓兵", 0.9f}, {"吕布", "孙策", 0.6f}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(host::Format("{} before {}", each.front, each.behind));
+    CharacterData& front = game.Place(each.front, {2, 2});
+    CharacterData& behind = game.Place(each.behind, {2, 3});
+    Fight();
+    for (int frame = 0; frame < 3; ++frame) {
+      front.object().SetPosition({2, 0, 2});
+      behind.object().SetPosition({2, 0, 2 + each.deeper});
+      game.Step();
+    }
+    const drawn::CrowdFaults faults = drawn::FindCrowdFaults(game.engine().Draw());
+    EXPECT_THAT(faults.bars_on_faces, testing::IsEmpty());
+    host::Destroy(front.object());
+    host::Destroy(behind.object());
+    game.ClearField();
+    ASSERT_TRUE(game.AwaitPreparation());
+  }
+}
+
 TEST_F(UnitLooks, DrawAHeldHeroWholeOverEverythingWhereverThePointerTakesIt) {
   CharacterData& hero = game.Place("关羽", {0, 7});
   const Vec2 sell_zone = host::ScreenBoxOf(Session::Widget("P_Ready/P_出售")).centre();

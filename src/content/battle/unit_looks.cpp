@@ -72,10 +72,29 @@ const StatusLook kStatusLooks[] = {
 // A boss is drawn behind those whose feet stand this near behind his.
 constexpr float kBossSetBack = 80;
 
+// A unit's badges are drawn just after its figures.
+constexpr float kJustAfter = 0.01f;
+
 // What stands on the field may rise over the board's upper frame, as a figure in front of it would,
 // but not over the others.
 constexpr host::Box kFieldAndAbove{kFieldOnScreen.x, 0, kFieldOnScreen.width,
                                    kFieldOnScreen.y + kFieldOnScreen.height};
+
+host::Box Union(const host::Box& one, const host::Box& other) {
+  const host::Vec2 low = glm::min(host::Vec2(one.x, one.y), host::Vec2(other.x, other.y));
+  const host::Vec2 high =
+      glm::max(host::Vec2(one.x, one.y) + one.size(), host::Vec2(other.x, other.y) + other.size());
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+host::Box Moved(const host::Box& box, host::Vec2 by) {
+  return {box.x + by.x, box.y + by.y, box.width, box.height};
+}
+
+bool Overlap(const host::Box& one, const host::Box& other) {
+  const host::Box both = one.Intersection(other);
+  return both.width > 0 && both.height > 0;
+}
 
 }  // namespace
 
@@ -137,7 +156,9 @@ void StatusIcons::Draw(host::Painter& painter) const {
 }
 
 Overhead::Overhead(const CharacterData& unit)
-    : unit_(unit), main_(unit.object().At<host::Skeleton>(kMainSkeletonPath)) {
+    : unit_(unit),
+      main_(unit.object().At<host::Skeleton>(kMainSkeletonPath)),
+      crowd_(unit.object().TryGet<InTheCrowd>()) {
   figures_.push_back({&main_, {0, 0}});
   for (std::size_t i = 0; i < std::size(kSquadSkeletonPaths); ++i) {
     figures_.push_back(
@@ -159,28 +180,59 @@ host::Vec2 Overhead::HighestCrown() const {
   return highest;
 }
 
-float Overhead::Neck() const {
-  const host::SkeletonData* data = main_.data();
+float Overhead::Neck(const host::Skeleton& figure) const {
+  const host::SkeletonData* data = figure.data();
   if (!data) return 0;
   const auto head = std::ranges::find(data->bones, "head", &host::SkeletonData::Bone::name);
   if (head == data->bones.end()) return 0;
-  return -head->pivot.y * main_.UnitSize() * std::abs(main_.object().local_scale.y) * kCellWidth;
+  return -head->pivot.y * figure.UnitSize() * std::abs(figure.object().local_scale.y) * kCellWidth;
 }
 
-float Overhead::Aside() const {
-  return IsBoss(unit_) ? 0 : HighestCrown().x * DrawnScale(unit_) + kHealthFrame.middle.x;
-}
-
-void Overhead::Style(host::Look& look) const {
+host::Vec2 Overhead::Lift() const {
   // Just over the heads and their caps, as drawn in the figures' skins. A boss's head reaches the
   // faces of those a cell behind him, so his lie across his chest, the level badge under his chin.
   constexpr float kGap = 3.5f;
   const float scale = DrawnScale(unit_);
-  if (IsBoss(unit_)) {
-    look.nudge.y -= Neck() * scale - kLevelBadge.size.y / 2 - kGap;
-  } else {
-    look.nudge += HighestCrown() * scale - host::Vec2(0, kGap + kHealthFrame.size.y / 2);
+  if (IsBoss(unit_)) return {0, kLevelBadge.size.y / 2 + kGap - Neck(main_) * scale};
+  return HighestCrown() * scale - host::Vec2(0, kGap + kHealthFrame.size.y / 2);
+}
+
+float Overhead::Aside() const { return Lift().x + kHealthFrame.middle.x; }
+
+host::Box Overhead::Badges() const {
+  const host::Vec2 lift = Lift();
+  const host::Box bar = host::Box::Around(lift + kHealthFrame.middle, kHealthFrame.size);
+  const host::Box badge = host::Box::Around(lift + kLevelBadge.middle, kLevelBadge.size);
+  return Union(bar, badge);
+}
+
+host::Box Overhead::Faces() const {
+  // Of a head from its crown to its neck, the face is the lower part, and the chin reaches under
+  // the neck.
+  constexpr float kBrows = 0.4f;
+  constexpr float kChin = 14;
+  constexpr float kHalfWidth = 22;
+  const float facing = unit_.Modle->local_scale.x;
+  const float crew_aside = HasMachine(unit_.WorkingName()) ? kCrewOffset : 0;
+  const float scale = DrawnScale(unit_);
+  host::Box faces{};
+  // The machine, the last figure, has no face.
+  for (auto figure = figures_.begin(); figure + 1 != figures_.end(); ++figure) {
+    const host::Skeleton& skeleton = *figure->skeleton;
+    if (!skeleton.object().active_self()) continue;
+    const float crown =
+        figure->place.y - skeleton.Crown() * std::abs(skeleton.object().local_scale.y) * kCellWidth;
+    const float neck = figure->place.y - Neck(skeleton);
+    const float top = crown + kBrows * (neck - crown);
+    const host::Box face{facing * (figure->place.x - crew_aside) - kHalfWidth, top, 2 * kHalfWidth,
+                         neck + kChin - top};
+    faces = faces.width > 0 ? Union(faces, face) : face;
   }
+  return {faces.x * scale, faces.y * scale, faces.width * scale, faces.height * scale};
+}
+
+void Overhead::Style(host::Look& look) const {
+  look.nudge += Lift();
 
   // A unit pushed against a side keeps them whole.
   if (!look.in_hand && IsOnField(unit_.object())) {
@@ -194,9 +246,9 @@ void Overhead::Style(host::Look& look) const {
                     middle;
   }
 
-  constexpr float kJustAfter = 0.01f;
   if (!IsFighting()) look.layer = host::SortingLayer::Badges;
   look.depth += kJustAfter;
+  if (crowd_) look.depth -= crowd_->BadgesSetBack();
 }
 
 float InTheCrowd::WantedAside() const {
@@ -267,6 +319,26 @@ void InTheCrowd::Awake() { overhead_ = object().At("Canvas").TryGet<Overhead>();
 
 float InTheCrowd::DrawnBar() const { return unit_.position().x * kCellWidth + aside_ + bar_aside_; }
 
+float InTheCrowd::FacesInTheWay() const {
+  // More than anyone walks in a frame, as the others are seen as they stood in the last one.
+  constexpr float kStepAhead = 3;
+  const auto registry = AttackPointUnifiedManager::Instance();
+  if (!IsFighting() || unit_.IsDie || !registry) return 0;
+  float set_back = 0;
+  for (const bool enemy_side : {false, true}) {
+    for (const CharacterData* other : registry->UnitsOf(enemy_side)) {
+      const InTheCrowd* crowd = other->object().TryGet<InTheCrowd>();
+      if (other == &unit_ || other->IsDie || !crowd || crowd->figures_depth_ >= badges_depth_) {
+        continue;
+      }
+      if (Overlap(badges_, crowd->faces_)) {
+        set_back = std::max(set_back, badges_depth_ - crowd->figures_depth_ + kStepAhead);
+      }
+    }
+  }
+  return set_back;
+}
+
 void InTheCrowd::LateUpdate() {
   if (overhead_) bar_aside_ = overhead_->Aside();
   // Slow enough to be seen as a step and not as a jump.
@@ -276,6 +348,17 @@ void InTheCrowd::LateUpdate() {
   // A squad just behind a boss is set back with him, badges and all, or it would be drawn over his
   // face.
   set_back_ = StandsJustBehindABoss() ? kBossSetBack : 0;
+
+  // Where it stands on the screen, but for where the screen's origin lies, for the others to see.
+  static const float cell_depth = -1 / OnGround({0, 1}).z;
+  const host::Vec2 feet(unit_.position().x * kCellWidth + aside_, -unit_.position().z * cell_depth);
+  if (overhead_) {
+    badges_ = Moved(overhead_->Badges(), feet);
+    faces_ = Moved(overhead_->Faces(), feet);
+  }
+  badges_depth_ = feet.y - set_back_ + kJustAfter;
+  figures_depth_ = feet.y - set_back_ - (IsBoss(unit_) ? kBossSetBack : 0);
+  badges_set_back_ = FacesInTheWay();
 }
 
 void InTheCrowd::Style(host::Look& look) const {

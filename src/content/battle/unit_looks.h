@@ -78,6 +78,8 @@ class StatusIcons final : public host::Visual {
   const CharacterData& unit_;
 };
 
+class InTheCrowd;
+
 // A picture over a unit's head, about the middle of its health bar, in logical units.
 struct Badge {
   host::Vec2 middle;
@@ -103,7 +105,11 @@ class Overhead final : public host::Visual {
 
   void Style(host::Look& look) const override;
 
-  // How far right of the unit's feet the middle of its bar stands on the screen.
+  // From the unit's feet, on the screen: the bar and the level badge together, and the faces of its
+  // figures.
+  host::Box Badges() const;
+  host::Box Faces() const;
+  // How far right of the feet the middle of the bar stands.
   float Aside() const;
 
  private:
@@ -114,10 +120,14 @@ class Overhead final : public host::Visual {
 
   // Where the top of the highest head stands from the feet on the screen, at the figures' own size.
   host::Vec2 HighestCrown() const;
-  float Neck() const;
+  // How far over the feet a figure's neck stands, at its own size.
+  float Neck(const host::Skeleton& figure) const;
+  // Where the badges' sheet stands from the feet, on the screen.
+  host::Vec2 Lift() const;
 
   const CharacterData& unit_;
   const host::Skeleton& main_;
+  const InTheCrowd* crowd_;
   std::vector<Figure> figures_;
 };
 
@@ -132,17 +142,29 @@ class InTheCrowd final : public host::Visual {
   void LateUpdate() override;
   void Style(host::Look& look) const override;
 
+  // In a fight, how far the unit's badges are set back, so that the faces of those just behind
+  // them are drawn over them.
+  float BadgesSetBack() const { return badges_set_back_; }
+
  private:
   // Where the middle of the unit's bar is drawn now, across the screen.
   float DrawnBar() const;
   float WantedAside() const;
   bool StandsJustBehindABoss() const;
+  float FacesInTheWay() const;
 
   CharacterData& unit_;
   const Overhead* overhead_ = nullptr;
   float aside_ = 0;
   float bar_aside_ = 0;  // Of the unit's feet, as its figures stand now.
   float set_back_ = 0;
+  float badges_set_back_ = 0;
+  // As the unit stands in this frame, on the screen: its badges, its faces, and how deep in the
+  // drawing its badges and its figures are.
+  host::Box badges_{};
+  host::Box faces_{};
+  float badges_depth_ = 0;
+  float figures_depth_ = 0;
 };
 
 // Draws a unit that the pointer carries under it, whole and over everything.
