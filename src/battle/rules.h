@@ -31,8 +31,13 @@ inline constexpr int kStartingLives = 3;
 inline constexpr int kMaxStoreLevel = 4;
 inline constexpr int kMaxUnitLevel = 4;
 
+// Where a unit stands. The board's cells lie from x 0 on, and the bench left of the field. Between
+// the two lies a strip that a hero reaches only in the hand: there he is on the field, and counts
+// toward its cap, but not on the board, where a fight starts and a unit walks. Exactly on the line
+// between the field and the bench, he is on neither, and counts for neither.
 inline bool IsOnField(const host::Object& object) { return object.position().x > kFieldMin; }
 inline bool IsOnBench(const host::Object& object) { return object.position().x < kFieldMin; }
+inline bool IsOnBoard(const host::Object& object) { return object.position().x >= 0; }
 
 inline bool IsUnit(const host::Object& object) {
   return object.tag() == kHeroTag || object.tag() == kEnemyTag;

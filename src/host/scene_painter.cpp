@@ -32,10 +32,8 @@ const DrawList& ScenePainter::Paint() {
   }
 
   std::ranges::stable_sort(entries_, {}, [](const Entry& entry) {
-    const SortingLayer layer = entry.look.layer == SortingLayer::Hand
-                                   ? SortingLayer::Hand
-                                   : entry.visual->sorting_layer.value_or(entry.look.layer);
-    return std::tuple(layer, entry.look.group_order, entry.look.depth, entry.visual->sorting_order);
+    return std::tuple(entry.look.in_hand, entry.visual->sorting_layer.value_or(entry.look.layer),
+                      entry.look.group_order, entry.look.depth, entry.visual->sorting_order);
   });
 
   list_.clear();
@@ -52,7 +50,6 @@ void ScenePainter::Gather(const Object& object, const Mat4& parent, Look look) {
   const Mat4 matrix = parent * LocalMatrix(object);
   look.transform = Compose(look.reshape, {Vec2(matrix[0]), -Vec2(matrix[1]), Vec2(matrix[3])});
 
-  const bool in_hand = look.layer == SortingLayer::Hand;
   const std::size_t first = entries_.size();
   for (const auto& component : object.components_) {
     if (const auto* visual = dynamic_cast<const Visual*>(component.get())) {
@@ -60,7 +57,6 @@ void ScenePainter::Gather(const Object& object, const Mat4& parent, Look look) {
       entries_.push_back({visual, {}});
     }
   }
-  if (in_hand) look.layer = SortingLayer::Hand;
   if (!look.visible) {
     entries_.resize(first);
     return;

@@ -10,8 +10,8 @@
 
 namespace host {
 
-// From back to front. What the pointer carries is drawn over all else, with everything below it.
-enum class SortingLayer { Backdrop, Ground, Figures, Effects, Weather, Badges, Screen, Hand };
+// From back to front.
+enum class SortingLayer { Backdrop, Ground, Figures, Effects, Weather, Badges, Screen };
 
 // What an object inherits from its ancestors for drawing.
 struct Look {
@@ -24,6 +24,8 @@ struct Look {
   bool visible = true;
 
   SortingLayer layer = SortingLayer::Backdrop;
+  // What the pointer carries is drawn over all else, with everything below it, whatever its layer.
+  bool in_hand = false;
   int group_order = 0;
   float depth = 0;  // Within a layer and group order, what is lower on the screen is in front.
 

@@ -317,6 +317,17 @@ TEST_F(Skills, 典韦ReflectsAndFightsOnForFifteenSecondsWithoutHealth) {
   EXPECT_NEAR(SecondsUntil([&] { return battle.CurrentHealth < kStartingLives; }), 1, 0.05);
 }
 
+TEST_F(Skills, 典韦SeeksHisFoeInTheLastSecondOfAFight) {
+  CharacterData& hero = Hero("典韦", {3, 3}, {.attack = 0});
+  Enemy("黄巾_长枪兵", {4, 3}, {.health = 9000, .attack = 0});
+  game.StartFight();
+  Kill(hero);
+  ASSERT_TRUE(game.WaitUntil([&] { return hero.IsDie; }, 20));
+
+  game.Step(2);
+  EXPECT_TRUE(IsIn(hero, CharacterStateType::Attack));
+}
+
 TEST_F(Skills, 典韦DoesNotOutliveTheWaveOfHisLastStand) {
   Kill(Hero("典韦", {3, 3}));
   Enemy("黄巾_盾兵", {4, 3}, {.health = 1});

@@ -6,14 +6,16 @@
 #include <map>
 
 #include "content/battle/stage.h"
+#include "content/drawn.h"
 #include "core/data_manager.h"
-#include "desktop/bitmap.h"
 #include "host/canvas.h"
 #include "host/scene.h"
 #include "support/game.h"
 
 namespace {
 
+using drawn::DrawnBox;
+using drawn::Overlap;
 using host::Box;
 using host::SpriteDraw;
 using host::Vec2;
@@ -21,55 +23,12 @@ using host::Vec2;
 constexpr std::string_view kHeroBar = "Art/World/bar_hero";
 constexpr std::string_view kSkins = "Art/Units/Skins/";
 
-// The smallest box about the pixels of a picture that can be seen, in shares of its canvas.
-Box SeenPart(std::string_view sprite) {
-  static std::map<std::string, Box, std::less<>> seen;
-  if (const auto found = seen.find(sprite); found != seen.end()) return found->second;
-
-  const desktop::Bitmap bitmap =
-      desktop::Bitmap::ReadPng(host::Format("{}/{}.png", FENGHUO_BUILT_ASSETS, sprite));
-  glm::ivec2 from = bitmap.size;
-  glm::ivec2 to(0);
-  for (int y = 0; y < bitmap.size.y; ++y) {
-    for (int x = 0; x < bitmap.size.x; ++x) {
-      if (bitmap.Row(y)[x].a < 128) continue;
-      from = glm::min(from, {x, y});
-      to = glm::max(to, {x + 1, y + 1});
-    }
-  }
-  const Vec2 size(bitmap.size);
-  const Vec2 corner = Vec2(from) / size;
-  const Vec2 extent = Vec2(glm::max(to - from, 0)) / size;
-  return seen[std::string(sprite)] = {corner.x, corner.y, extent.x, extent.y};
-}
-
-// The box about what can be seen of a drawn picture, on the screen.
-Box DrawnBox(const SpriteDraw& sprite) {
-  const Box seen = sprite.sprite.empty() ? host::kWholeSprite : SeenPart(sprite.sprite);
-  const Box& source = sprite.source;
-  Vec2 low(INFINITY);
-  Vec2 high(-INFINITY);
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-    const Vec2 share =
-        (Vec2(seen.x, seen.y) + corner * seen.size() - Vec2(source.x, source.y)) / source.size();
-    const Vec2 point = host::Apply(sprite.transform, share);
-    low = glm::min(low, point);
-    high = glm::max(high, point);
-  }
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 Box Union(const Box& one, const Box& other) {
   if (one.width <= 0) return other;
   const Vec2 low = glm::min(Vec2(one.x, one.y), Vec2(other.x, other.y));
   const Vec2 high =
       glm::max(Vec2(one.x, one.y) + one.size(), Vec2(other.x, other.y) + other.size());
   return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-bool Overlap(const Box& one, const Box& other) {
-  const Box both = one.Intersection(other);
-  return both.width > 0 && both.height > 0;
 }
 
 std::string_view PartOf(const SpriteDraw& sprite) {
@@ -220,17 +179,25 @@ TEST_F(UnitLooks, DrawTheFiguresAtTheBoardsScaleWithTheirBarsJustOverTheirHeads)
     float lowest;  // Of the figure's height, without its weapon, in cells of the screen.
     float highest;
     bool boss = false;
+    bool charmed = false;
+    bool bench = false;
   };
-  // Bosses are drawn larger, and a squad's soldiers smaller.
+  // Bosses are drawn larger, a squad's soldiers smaller, and everyone on the bench smaller still,
+  // at about 0.69 of their size on a cell.
   const Case cases[] = {{"关羽", 1.08f, 1.16f},
                         {"诸葛亮", 1.15f, 1.23f},
                         {"典韦", 1.1f, 1.18f},
                         {"弓兵", 0.7f, 0.8f},
-                        {"BOSS董卓", 1.55f, 1.65f, true}};
+                        {"BOSS董卓", 1.55f, 1.65f, true},
+                        {"BOSS董卓", 1.55f, 1.65f, true, true},
+                        {"关羽", 0.74f, 0.8f, false, false, true},
+                        {"诸葛亮", 0.79f, 0.85f, false, false, true}};
   for (const Case& each : cases) {
-    SCOPED_TRACE(each.card);
-    const Cell cell{each.boss ? 5.f : 2.f, 3};
+    SCOPED_TRACE(host::Format("{}{}{}", each.card, each.charmed ? ", charmed" : "",
+                              each.bench ? ", on the bench" : ""));
+    const Cell cell{each.boss ? 5.f : each.bench ? -2.f : 2.f, 3};
     CharacterData& unit = each.boss ? game.Spawn(each.card, cell) : game.Place(each.card, cell);
+    if (each.charmed) unit.SetBuff_魅惑(10);
     game.Step();
 
     const Seen seen = SeenOf(unit);
@@ -253,6 +220,62 @@ TEST_F(UnitLooks, DrawTheFiguresAtTheBoardsScaleWithTheirBarsJustOverTheirHeads)
     }
     host::Destroy(unit.object());
     game.Step();
+  }
+}
+
+// The ribbons over the board give way to the bars of the back row, whose heads reach them.
+TEST_F(UnitLooks, KeepTheBackRowsBarsJustOverTheirHeadsAndTheRibbonsTextAboveThem) {
+  std::vector<const CharacterData*> units;
+  for (const char* card : {"司马懿", "甄洛", "诸葛亮", "典韦"}) {
+    units.push_back(&game.Place(card, {static_cast<float>(units.size()), 7}));
+  }
+  game.Wait(0.5f);
+  std::vector<Box> lines;
+  for (const host::DrawItem& item : game.engine().Draw()) {
+    const auto* text = std::get_if<host::TextDraw>(&item.shape);
+    if (!text || text->text.empty() || std::abs(text->box.centre().y - content::kRibbonsMiddle) > 1)
+      continue;
+    lines.push_back(Box::Around(text->box.centre(), {text->box.width, text->style.size}));
+  }
+  ASSERT_EQ(lines.size(), 2u) << "the bench's and the hint's";
+
+  for (const CharacterData* unit : units) {
+    SCOPED_TRACE(unit->WorkingName());
+    const Seen seen = SeenOf(*unit);
+    const Item& bar = seen.badges.at(0);
+    EXPECT_LE(Bottom(bar.box), seen.crown.y - 2);
+    EXPECT_GE(Bottom(bar.box), seen.crown.y - 6);
+    EXPECT_FALSE(IsCovered(seen, bar));
+    for (const Item& badge : seen.badges) {
+      for (const Box& line : lines) EXPECT_FALSE(Overlap(badge.box, line));
+    }
+  }
+}
+
+// The bars stand over the crown that a skin's record gives, so a redrawn head must move it too.
+TEST_F(UnitLooks, EverySkinsCrownIsTheTopOfItsHeadAsDrawn) {
+  const host::SkeletonData* unit = host::SkeletonData::Load("Skeletons/unit");
+  ASSERT_TRUE(unit);
+  for (const host::SkeletonData::Skin& skin : unit->skins) {
+    SCOPED_TRACE(skin.name);
+    const std::string own = host::Format("{}{}/", kSkins, skin.name);
+    const auto part = [&](std::size_t slot) {
+      const std::string_view sprite = skin.attachments[slot].sprite.path;
+      return sprite.starts_with(own) ? sprite.substr(own.size()) : "";
+    };
+    // A machine has no head, and its crown is the top of its highest part.
+    bool has_head = false;
+    for (std::size_t slot = 0; slot < skin.attachments.size(); ++slot)
+      has_head |= part(slot) == "head";
+    float top = INFINITY;
+    for (std::size_t slot = 0; slot < skin.attachments.size(); ++slot) {
+      const std::string_view name = part(slot);
+      if (has_head ? name != "head" : name.empty() || name == "shadow") continue;
+      const host::SkeletonData::Attachment& picture = skin.attachments[slot];
+      top = std::min(top,
+                     picture.box.y + drawn::SeenPart(picture.sprite.path).y * picture.box.height);
+    }
+    EXPECT_NEAR(skin.crown, top, 1);
   }
 }
 
@@ -392,6 +415,56 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
   }
 }
 
+// He is known by his size alone, so the heroes about him are drawn over him, but not over his bars.
+TEST_F(UnitLooks, DrawABossBehindAHeroJustBehindHimButNotHisBars) {
+  for (const bool charmed : {false, true}) {
+    SCOPED_TRACE(charmed ? "charmed" : "not charmed");
+    CharacterData& boss = game.Spawn("BOSS董卓", {5, 4});
+    CharacterData& hero = game.Place("关羽", {3, 4});
+    Fight();
+    if (charmed) boss.SetBuff_魅惑(10);
+    hero.object().SetPosition(boss.position() + host::Vec3(0, 0, 0.4f));
+    game.Step();
+
+    const Seen seen = SeenOf(boss);
+    const auto body = std::ranges::find_if(
+        seen.own, [](const Item& item) { return item.sprite.ends_with("/body"); });
+    ASSERT_NE(body, seen.own.end());
+    EXPECT_TRUE(IsCovered(seen, *body));
+    for (const Item& badge : seen.badges) EXPECT_FALSE(IsCovered(seen, badge)) << badge.sprite;
+    game.ClearField();
+    game.Step();
+  }
+}
+
+// In a fight faces matter more: a bar that would lie across the face of someone just behind is
+// drawn under that figure.
+TEST_F(UnitLooks, DrawNoBarOverTheFaceOfSomeoneJustBehindInAFight) {
+  struct Case {
+    const char* front;
+    const char* behind;
+    float deeper;  // In cells.
+  };
+  const Case cases[] = {{"关羽", "弓兵", 0.9f}, {"吕布", "孙策", 0.6f}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(host::Format("{} before {}", each.front, each.behind));
+    CharacterData& front = game.Place(each.front, {2, 2});
+    CharacterData& behind = game.Place(each.behind, {2, 3});
+    Fight();
+    for (int frame = 0; frame < 3; ++frame) {
+      front.object().SetPosition({2, 0, 2});
+      behind.object().SetPosition({2, 0, 2 + each.deeper});
+      game.Step();
+    }
+    const drawn::CrowdFaults faults = drawn::FindCrowdFaults(game.engine().Draw());
+    EXPECT_THAT(faults.bars_on_faces, testing::IsEmpty());
+    host::Destroy(front.object());
+    host::Destroy(behind.object());
+    game.ClearField();
+    ASSERT_TRUE(game.AwaitPreparation());
+  }
+}
+
 TEST_F(UnitLooks, DrawAHeldHeroWholeOverEverythingWhereverThePointerTakesIt) {
   CharacterData& hero = game.Place("关羽", {0, 7});
   const Vec2 sell_zone = host::ScreenBoxOf(Session::Widget("P_Ready/P_出售")).centre();
@@ -405,7 +478,9 @@ TEST_F(UnitLooks, DrawAHeldHeroWholeOverEverythingWhereverThePointerTakesIt) {
       {"right of the board", {812, 300}},
       {"over the sell zone", sell_zone},
       {"over the shop", {1040, 400}},
+      {"over the bench", Game::PointOf({-2, 3})},
   };
+  const float height = SeenOf(hero).body.height;
   game.Press(Game::PointOf({0, 7}));
   for (const Case& each : cases) {
     SCOPED_TRACE(each.place);
@@ -421,7 +496,12 @@ TEST_F(UnitLooks, DrawAHeldHeroWholeOverEverythingWhereverThePointerTakesIt) {
     EXPECT_FALSE(IsCovered(seen, {lowest.sprite, lowest.transform, seen.body}));
     ASSERT_FALSE(seen.badges.empty());
     EXPECT_FALSE(IsCovered(seen, seen.badges[0]));
-    EXPECT_LE(Bottom(seen.badges[0].box), seen.crown.y) << "the bar over his head";
+    // At his size on the board, with his bar just over his head, wherever he is carried.
+    EXPECT_NEAR(seen.body.height, height, 1);
+    const Box& bar = seen.badges[0].box;
+    EXPECT_LE(Bottom(bar), seen.crown.y - 2);
+    EXPECT_GE(Bottom(bar), seen.crown.y - 6);
+    EXPECT_NEAR(bar.centre().x, seen.crown.x, 12);
   }
   game.Release();
 }

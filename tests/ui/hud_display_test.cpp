@@ -41,10 +41,17 @@ void LoseWave(Game& game) {
 
 TEST(Hud, TheFightStartsOnlyWithAHeroOnTheField) {
   Game game = Game::InPreparation();
-  game.Place("关羽", {-2, 0});
+  CharacterData& hero = game.Place("关羽", {-2, 0});
   game.Wait(kSlideSeconds);
   game.Click(kStart);
   EXPECT_FALSE(IsFighting());
+
+  // Between the bench and the board's first column he counts toward the field, but is not on it.
+  hero.object().SetPosition({-0.4f, 0, 0});
+  EXPECT_EQ(CountFieldedHeroes(), 1);
+  game.Click(kStart);
+  EXPECT_FALSE(IsFighting());
+  hero.object().SetPosition({-2, 0, 0});
 
   game.DragHero({-2, 0}, {0, 0});
   game.Wait(kSlideSeconds);

@@ -3,6 +3,7 @@
 #include "battle/board/placement_grid_cel_controller.h"
 #include "battle/board/placement_manager.h"
 #include "battle/board/random_resources_controller.h"
+#include "battle/rules.h"
 #include "battle/template_paths.h"
 #include "core/resource_manager.h"
 #include "host/log.h"
@@ -10,11 +11,11 @@
 
 namespace {
 
-// Draws until a cell of the field comes up, as many times at most as there are cells.
+// Draws until a cell of the board comes up, as many times at most as there are cells.
 PlacementGridCelController* TakeFieldCell(std::vector<PlacementGridCelController*>& cells) {
   for (std::size_t tries = cells.size(); tries > 0; --tries) {
     PlacementGridCelController* cell = cells[host::random::Rules().Index(cells.size())];
-    if (cell->object().position().x < 0) continue;
+    if (!IsOnBoard(cell->object())) continue;
     std::erase(cells, cell);
     return cell;
   }

@@ -36,7 +36,7 @@ std::string_view CharacterBaseState::OpposingTag() const {
 }
 
 bool CharacterBaseState::IsStatic() const {
-  return unit().position().x < 0 || HasMachine(unit().WorkingName());
+  return !IsOnBoard(unit().object()) || HasMachine(unit().WorkingName());
 }
 
 void CharacterBaseState::Loop(std::string_view animation, float speed) const {

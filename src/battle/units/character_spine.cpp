@@ -63,6 +63,14 @@ constexpr float kHeroScale = 0.12f;
 
 }  // namespace
 
+bool IsBoss(const CharacterData& unit) { return IsOneOf(unit.WorkingName(), kBosses); }
+
+bool IsSingleFigure(const CharacterData& unit) {
+  if (!unit._currentCardData) return false;
+  const CardType_Camp camp = unit._currentCardData->Camp;
+  return (camp != CardType_Camp::兵 && camp != CardType_Camp::敌人) || IsBoss(unit);
+}
+
 void CharacterSpine::Awake() {
   _characterData = &object().Get<CharacterData>();
   _skeletonAnimationCe = &object().At<host::Skeleton>(kMachineSkeletonPath);
@@ -82,9 +90,7 @@ void CharacterSpine::Start() {
   }
   SpineAnimationSystem::Start();
 
-  const bool isHero = card.Camp != CardType_Camp::兵 && card.Camp != CardType_Camp::敌人;
-  const bool isBoss = _characterData->IsEnemy && IsOneOf(card.Name, kBosses);
-  if (isHero || isBoss) MainSkeleton->object().local_scale = host::Vec3(kHeroScale);
+  if (IsSingleFigure(*_characterData)) MainSkeleton->object().local_scale = host::Vec3(kHeroScale);
 }
 
 void CharacterSpine::OnDisable() { _skeletonAnimationCe->on_event.Remove(*this); }

@@ -12,6 +12,12 @@ inline constexpr std::string_view kSquadSkeletonPaths[] = {
     "Modle/SkeletonAnimation_1", "Modle/SkeletonAnimation_2", "Modle/SkeletonAnimation_3",
     "Modle/SkeletonAnimation_4"};
 
+// A boss, on whichever side a charm has put him. He is drawn larger than anyone.
+bool IsBoss(const CharacterData& unit);
+
+// One figure at the heroes' size, a hero's or a boss's, and not a squad or a machine.
+bool IsSingleFigure(const CharacterData& unit);
+
 class CharacterSpine final : public SpineAnimationSystem {
  public:
   host::Skeleton* _skeletonAnimationCe = nullptr;  // The catapult or the supply cart.

@@ -17,9 +17,10 @@ inline constexpr host::Vec2 kFeet{0, 20};
 // The field's picture, inside its wooden frame, on the screen.
 inline constexpr host::Box kFieldOnScreen{180, 142, 608, 552};
 
-// While the army is prepared, ribbons over the bench and the board name them and give hints.
-inline constexpr float kRibbonsMiddle = 93;
-inline constexpr float kRibbonHeight = 32;
+// While the army is prepared, ribbons over the bench and the board name them and give hints. The
+// bars of the back row are drawn over their lower edge, and their text keeps above those bars.
+inline constexpr float kRibbonsMiddle = 85;
+inline constexpr float kRibbonHeight = 26;
 
 // The step along the ground that shows as `offset` on the screen.
 host::Vec3 OnGround(host::Vec2 offset);

@@ -69,29 +69,32 @@ const StatusLook kStatusLooks[] = {
       .spin = 240}},
 };
 
-// A hero or a boss, and not a squad or a machine.
-bool IsSingleFigure(CharacterData& unit) {
-  if (unit.WorkingName().empty()) return false;
-  const CardType_Camp camp = unit.Card().Camp;
-  return (camp != CardType_Camp::兵 && camp != CardType_Camp::敌人) ||
-         IsOneOf(unit.WorkingName(), kBosses);
-}
-
-bool IsBoss(const CharacterData& unit) {
-  return unit.IsEnemy && IsOneOf(unit.WorkingName(), kBosses);
-}
-
-// A boss is known by its size alone, and a hero whose feet are this near behind it is drawn over
-// it.
+// A boss is drawn behind those whose feet stand this near behind his.
 constexpr float kBossSetBack = 80;
 
-// The level badge reaches this far over the middle of the bar, and keeps this far off the ribbons.
-constexpr float kUnderTheRibbons = kRibbonsMiddle + kRibbonHeight / 2 + 9 + 3;
+// A unit's badges are drawn just after its figures.
+constexpr float kJustAfter = 0.01f;
 
 // What stands on the field may rise over the board's upper frame, as a figure in front of it would,
 // but not over the others.
 constexpr host::Box kFieldAndAbove{kFieldOnScreen.x, 0, kFieldOnScreen.width,
                                    kFieldOnScreen.y + kFieldOnScreen.height};
+
+host::Box Union(const host::Box& one, const host::Box& other) {
+  const host::Vec2 low = glm::min(host::Vec2(one.x, one.y), host::Vec2(other.x, other.y));
+  const host::Vec2 high =
+      glm::max(host::Vec2(one.x, one.y) + one.size(), host::Vec2(other.x, other.y) + other.size());
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+host::Box Moved(const host::Box& box, host::Vec2 by) {
+  return {box.x + by.x, box.y + by.y, box.width, box.height};
+}
+
+bool Overlap(const host::Box& one, const host::Box& other) {
+  const host::Box both = one.Intersection(other);
+  return both.width > 0 && both.height > 0;
+}
 
 }  // namespace
 
@@ -118,6 +121,8 @@ void FigureLook::Style(host::Look& look) const {
   const StatusLook* status =
       std::ranges::find_if(kStatusLooks, [this](const StatusLook& each) { return unit_.*each.on; });
   if (status != std::end(kStatusLooks)) look.tint = look.tint * status->tint;
+  // He is known by his size alone; the heroes about him are drawn over him, but for his badges.
+  if (IsBoss(unit_)) look.depth -= kBossSetBack;
   // It is the machine, and not its crewman, that belongs in the middle of the cell.
   if (HasMachine(unit_.WorkingName())) {
     look.nudge.x -= kCrewOffset * scale * object().local_scale.x;
@@ -132,7 +137,7 @@ void MachineLook::Style(host::Look& look) const {
 void StatusParticles::Style(host::Look& look) const {
   constexpr float kBossScale = 1.8f;
   look.visible = look.visible && !unit_.IsDie;
-  if (IsOneOf(unit_.WorkingName(), kBosses)) look.Scale(kBossScale);
+  if (IsBoss(unit_)) look.Scale(kBossScale);
 }
 
 void StatusParticles::Draw(host::Painter& painter) const {
@@ -150,69 +155,137 @@ void StatusIcons::Draw(host::Painter& painter) const {
   }
 }
 
-void Overhead::Style(host::Look& look) const {
-  // Just over the head and its cap, as drawn in the figure's skin. The sheet stands at the feet. A
-  // boss's head reaches the faces of those a cell behind him, so his lie across his chest.
-  constexpr float kClearance = 7;
-  constexpr float kBossChest = 0.35f;
-  const float crown =
-      figure_.Crown() * std::abs(figure_.object().local_scale.y) * kCellWidth * DrawnScale(unit_);
-  // A squad's rearmost soldier stands higher than its first, by this share of the first's crown.
-  constexpr float kRearmostSoldier = 0.18f;
-  const bool squad = unit_.Modle && unit_.object().At(kSquadSkeletonPaths[0]).active_self();
-  const float over_the_feet = IsBoss(unit_) ? crown * kBossChest
-                              : squad       ? crown * (1 + kRearmostSoldier) + kClearance
-                                            : crown + kClearance;
-  float overhead = look.transform[2].y + look.nudge.y - over_the_feet;
-  // While the army is prepared, the hints' ribbons above the board keep the screen's top; a unit
-  // in the hand is drawn over them.
-  if (!IsFighting() && !IsHeld(unit_)) overhead = std::max(overhead, kUnderTheRibbons);
-  look.nudge.y = overhead - look.transform[2].y;
+Overhead::Overhead(const CharacterData& unit)
+    : unit_(unit),
+      main_(unit.object().At<host::Skeleton>(kMainSkeletonPath)),
+      crowd_(unit.object().TryGet<InTheCrowd>()) {
+  figures_.push_back({&main_, {0, 0}});
+  for (std::size_t i = 0; i < std::size(kSquadSkeletonPaths); ++i) {
+    figures_.push_back(
+        {&unit.object().At<host::Skeleton>(kSquadSkeletonPaths[i]), kSquadPlaces[i]});
+  }
+  figures_.push_back({&unit.object().At<host::Skeleton>(kMachineSkeletonPath), {kCrewOffset, 0}});
+}
 
-  // A unit pushed against a side keeps them whole. The badge reaches this far to the left of the
-  // middle, the bar this far to the right.
-  constexpr float kLeftmost = 34;
-  constexpr float kRightmost = 29;
-  if (!IsHeld(unit_) && IsOnField(unit_.object())) {
+host::Vec2 Overhead::HighestCrown() const {
+  const float facing = unit_.Modle->local_scale.x;
+  const float crew_aside = HasMachine(unit_.WorkingName()) ? kCrewOffset : 0;
+  host::Vec2 highest{0, 0};
+  for (const auto& [skeleton, place] : figures_) {
+    if (!skeleton->object().active_self()) continue;
+    const float crown =
+        place.y - skeleton->Crown() * std::abs(skeleton->object().local_scale.y) * kCellWidth;
+    if (crown < highest.y) highest = {facing * (place.x - crew_aside), crown};
+  }
+  return highest;
+}
+
+float Overhead::Neck(const host::Skeleton& figure) const {
+  const host::SkeletonData* data = figure.data();
+  if (!data) return 0;
+  const auto head = std::ranges::find(data->bones, "head", &host::SkeletonData::Bone::name);
+  if (head == data->bones.end()) return 0;
+  return -head->pivot.y * figure.UnitSize() * std::abs(figure.object().local_scale.y) * kCellWidth;
+}
+
+host::Vec2 Overhead::Lift() const {
+  // Just over the heads and their caps, as drawn in the figures' skins. A boss's head reaches the
+  // faces of those a cell behind him, so his lie across his chest, the level badge under his chin.
+  constexpr float kGap = 3.5f;
+  const float scale = DrawnScale(unit_);
+  if (IsBoss(unit_)) return {0, kLevelBadge.size.y / 2 + kGap - Neck(main_) * scale};
+  return HighestCrown() * scale - host::Vec2(0, kGap + kHealthFrame.size.y / 2);
+}
+
+float Overhead::Aside() const { return Lift().x + kHealthFrame.middle.x; }
+
+host::Box Overhead::Badges() const {
+  const host::Vec2 lift = Lift();
+  const host::Box bar = host::Box::Around(lift + kHealthFrame.middle, kHealthFrame.size);
+  const host::Box badge = host::Box::Around(lift + kLevelBadge.middle, kLevelBadge.size);
+  return Union(bar, badge);
+}
+
+host::Box Overhead::Faces() const {
+  // Of a head from its crown to its neck, the face is the lower part, and the chin reaches under
+  // the neck.
+  constexpr float kBrows = 0.4f;
+  constexpr float kChin = 14;
+  constexpr float kHalfWidth = 22;
+  const float facing = unit_.Modle->local_scale.x;
+  const float crew_aside = HasMachine(unit_.WorkingName()) ? kCrewOffset : 0;
+  const float scale = DrawnScale(unit_);
+  host::Box faces{};
+  // The machine, the last figure, has no face.
+  for (auto figure = figures_.begin(); figure + 1 != figures_.end(); ++figure) {
+    const host::Skeleton& skeleton = *figure->skeleton;
+    if (!skeleton.object().active_self()) continue;
+    const float crown =
+        figure->place.y - skeleton.Crown() * std::abs(skeleton.object().local_scale.y) * kCellWidth;
+    const float neck = figure->place.y - Neck(skeleton);
+    const float top = crown + kBrows * (neck - crown);
+    const host::Box face{facing * (figure->place.x - crew_aside) - kHalfWidth, top, 2 * kHalfWidth,
+                         neck + kChin - top};
+    faces = faces.width > 0 ? Union(faces, face) : face;
+  }
+  return {faces.x * scale, faces.y * scale, faces.width * scale, faces.height * scale};
+}
+
+void Overhead::Style(host::Look& look) const {
+  look.nudge += Lift();
+
+  // A unit pushed against a side keeps them whole.
+  if (!look.in_hand && IsOnField(unit_.object())) {
+    constexpr float kLeftmost = std::min(kHealthFrame.middle.x - kHealthFrame.size.x / 2,
+                                         kLevelBadge.middle.x - kLevelBadge.size.x / 2);
+    constexpr float kRightmost = std::max(kHealthFrame.middle.x + kHealthFrame.size.x / 2,
+                                          kLevelBadge.middle.x + kLevelBadge.size.x / 2);
     const float middle = look.transform[2].x + look.nudge.x;
-    look.nudge.x += std::clamp(middle, kFieldOnScreen.x + kLeftmost,
+    look.nudge.x += std::clamp(middle, kFieldOnScreen.x - kLeftmost,
                                kFieldOnScreen.x + kFieldOnScreen.width - kRightmost) -
                     middle;
   }
 
-  // A boss's are not set back with him, or the heroes about him would cover them.
-  constexpr float kJustAfter = 0.01f;
   if (!IsFighting()) look.layer = host::SortingLayer::Badges;
-  look.depth += kJustAfter + (IsBoss(unit_) ? kBossSetBack : 0);
+  look.depth += kJustAfter;
+  if (crowd_) look.depth -= crowd_->BadgesSetBack();
 }
 
 float InTheCrowd::WantedAside() const {
-  // Closer than this, in cells, two heads overlap.
-  constexpr float kReach = 0.6f;
-  constexpr float kMostAside = 24;
-  const host::Vec3 here = unit_.position();
-  if (!IsFighting() || unit_.IsEnemy || IsOnBench(unit_.object()) || unit_.IsDie ||
-      !IsSingleFigure(unit_))
-    return 0;
-
+  // Two units that stand in one row are drawn this far apart at least, so that their bars and level
+  // badges lie side by side, and their heads too.
+  constexpr float kApart = kHealthFrame.middle.x + kHealthFrame.size.x / 2 -
+                           (kLevelBadge.middle.x - kLevelBadge.size.x / 2) + 2;
+  // In cells: nearer than this in depth their bars lie in one row, and beyond that one stands clear
+  // over the other.
+  constexpr float kOneRow = 0.3f;
+  constexpr float kClear = 0.6f;
+  // Far enough to make room for a neighbour as well.
+  constexpr float kMostAside = 40;
+  if (unit_.IsDie || IsHeld(unit_) || IsOnBench(unit_.object())) return 0;
   const auto registry = AttackPointUnifiedManager::Instance();
   if (!registry) return 0;
 
-  float wanted = 0;
+  // Each steps away from where the others' bars are drawn now, and so they settle apart.
+  const host::Vec3 here = unit_.position();
+  const float drawn_here = DrawnBar();
+  float wanted = aside_;
   for (const bool enemy_side : {false, true}) {
-    for (CharacterData* other : registry->UnitsOf(enemy_side)) {
+    for (const CharacterData* other : registry->UnitsOf(enemy_side)) {
       if (other == &unit_ || other->IsDie) continue;
       const host::Vec3 there = other->position();
-      const float across = here.x - there.x;
       const float deep = std::abs(here.z - there.z);
-      // The name is tested last, as it costs the most.
-      if (std::abs(across) >= kReach || deep >= kReach || !IsSingleFigure(*other)) continue;
+      if (deep >= kClear || IsHeld(*other) || IsOnBench(other->object())) continue;
+      const InTheCrowd* crowd = other->object().TryGet<InTheCrowd>();
+      const float across = drawn_here - (crowd ? crowd->DrawnBar() : there.x * kCellWidth);
+      if (std::abs(across) >= kApart) continue;
       // Of two in one line, the one in front steps right; of two on one spot, either.
       const bool right = across != 0         ? across > 0
                          : here.z != there.z ? here.z < there.z
                                              : &unit_ < other;
       const float side = right ? 1.f : -1.f;
-      wanted += side * (kReach - std::abs(across)) * (1 - deep / kReach) * kCellWidth;
+      const float in_one_row = std::min(1.f, (kClear - deep) / (kClear - kOneRow));
+      wanted += side * (kApart - std::abs(across)) / 2 * in_one_row;
     }
   }
   return std::clamp(wanted, -kMostAside, kMostAside);
@@ -222,27 +295,70 @@ bool InTheCrowd::StandsJustBehindABoss() const {
   // A boss's figure is this wide, and his set-back this deep, in cells.
   constexpr float kBossReach = 0.9f;
   constexpr float kSetBackCells = 1.2f;
-  if (!IsFighting() || !unit_.IsEnemy || unit_.IsDie) return false;
+  if (!IsFighting() || unit_.IsDie || IsSingleFigure(unit_)) return false;
   const auto registry = AttackPointUnifiedManager::Instance();
   if (!registry) return false;
 
   const host::Vec3 here = unit_.position();
-  return std::ranges::any_of(registry->UnitsOf(true), [&](CharacterData* other) {
-    const host::Vec3 there = other->position();
-    const float behind = here.z - there.z;
-    // The name is tested last, as it costs the most.
-    return other != &unit_ && !other->IsDie && behind > 0 && behind < kSetBackCells &&
-           std::abs(here.x - there.x) < kBossReach && IsBoss(*other);
-  });
+  // A charm takes a boss to the other side.
+  for (const bool enemy_side : {true, false}) {
+    const bool found =
+        std::ranges::any_of(registry->UnitsOf(enemy_side), [&](CharacterData* other) {
+          const host::Vec3 there = other->position();
+          const float behind = here.z - there.z;
+          // The name is tested last, as it costs the most.
+          return other != &unit_ && !other->IsDie && behind > 0 && behind < kSetBackCells &&
+                 std::abs(here.x - there.x) < kBossReach && IsBoss(*other);
+        });
+    if (found) return true;
+  }
+  return false;
+}
+
+void InTheCrowd::Awake() { overhead_ = object().At("Canvas").TryGet<Overhead>(); }
+
+float InTheCrowd::DrawnBar() const { return unit_.position().x * kCellWidth + aside_ + bar_aside_; }
+
+float InTheCrowd::FacesInTheWay() const {
+  // More than anyone walks in a frame, as the others are seen as they stood in the last one.
+  constexpr float kStepAhead = 3;
+  const auto registry = AttackPointUnifiedManager::Instance();
+  if (!IsFighting() || unit_.IsDie || !registry) return 0;
+  float set_back = 0;
+  for (const bool enemy_side : {false, true}) {
+    for (const CharacterData* other : registry->UnitsOf(enemy_side)) {
+      const InTheCrowd* crowd = other->object().TryGet<InTheCrowd>();
+      if (other == &unit_ || other->IsDie || !crowd || crowd->figures_depth_ >= badges_depth_) {
+        continue;
+      }
+      if (Overlap(badges_, crowd->faces_)) {
+        set_back = std::max(set_back, badges_depth_ - crowd->figures_depth_ + kStepAhead);
+      }
+    }
+  }
+  return set_back;
 }
 
 void InTheCrowd::LateUpdate() {
+  if (overhead_) bar_aside_ = overhead_->Aside();
   // Slow enough to be seen as a step and not as a jump.
   constexpr float kUnitsPerSecond = 90;
   const float step = kUnitsPerSecond * host::time::Delta();
   aside_ += std::clamp(WantedAside() - aside_, -step, step);
-  // A squad just behind a boss is set back with him, or it would be drawn over his face.
-  set_back_ = IsBoss(unit_) || StandsJustBehindABoss() ? kBossSetBack : 0;
+  // A squad just behind a boss is set back with him, badges and all, or it would be drawn over his
+  // face.
+  set_back_ = StandsJustBehindABoss() ? kBossSetBack : 0;
+
+  // Where it stands on the screen, but for where the screen's origin lies, for the others to see.
+  static const float cell_depth = -1 / OnGround({0, 1}).z;
+  const host::Vec2 feet(unit_.position().x * kCellWidth + aside_, -unit_.position().z * cell_depth);
+  if (overhead_) {
+    badges_ = Moved(overhead_->Badges(), feet);
+    faces_ = Moved(overhead_->Faces(), feet);
+  }
+  badges_depth_ = feet.y - set_back_ + kJustAfter;
+  figures_depth_ = feet.y - set_back_ - (IsBoss(unit_) ? kBossSetBack : 0);
+  badges_set_back_ = FacesInTheWay();
 }
 
 void InTheCrowd::Style(host::Look& look) const {
@@ -250,13 +366,17 @@ void InTheCrowd::Style(host::Look& look) const {
   look.depth -= set_back_;
 }
 
+void InTheHand::Style(host::Look& look) const {
+  if (!IsHeld(unit_)) return;
+  // Under the pointer, even where the hero waits at the board's edge as the pointer crosses a
+  // panel.
+  look.nudge = host::pointer::Position() - look.transform[2];
+  look.in_hand = true;
+}
+
 void InsideTheField::Style(host::Look& look) const {
-  if (unit_ && IsHeld(*unit_)) {
-    // Under the pointer, even where the hero waits at the board's edge as the pointer crosses a
-    // panel.
-    look.nudge = host::pointer::Position() - look.transform[2];
-    look.layer = host::SortingLayer::Hand;
-  } else if (IsOnField(object())) {
+  if (look.in_hand) return;
+  if (IsOnField(object())) {
     look.clip = look.clip.Intersection(kFieldAndAbove);
   } else {
     // The bench is drawn before the field, which it never overlaps, so that each is drawn in few

@@ -1,7 +1,11 @@
 // Small components that show what a unit's record says. They change nothing in the battle.
 #pragma once
 
+#include <iterator>
+#include <vector>
+
 #include "battle/units/character_data.h"
+#include "battle/units/character_spine.h"
 #include "host/skeleton.h"
 #include "host/visual.h"
 
@@ -74,20 +78,57 @@ class StatusIcons final : public host::Visual {
   const CharacterData& unit_;
 };
 
-// Lifts the health bar, the level badge and the status icons over the head of the figure, where
-// they plainly belong to it. Its sheet stands at the feet. They are drawn over every figure while
-// the army is prepared, so that levels can be compared at a glance, and right after their own
-// figure in a fight, so that they lie across no one in front of it.
+class InTheCrowd;
+
+// A picture over a unit's head, about the middle of its health bar, in logical units.
+struct Badge {
+  host::Vec2 middle;
+  host::Vec2 size;
+};
+inline constexpr Badge kHealthFrame{{6, 0}, {46, 7}};
+inline constexpr Badge kHealthFill{{6, 0}, {43, 4}};
+inline constexpr Badge kLevelBadge{{-24, 0}, {18, 18}};
+
+// Where a squad's other soldiers stand about the first, in the order that its level shows them, on
+// the screen at the figures' own size.
+inline constexpr host::Vec2 kSquadPlaces[] = {{-17, -8}, {18, 1}, {11, -13}, {-16, 3}};
+static_assert(std::size(kSquadPlaces) == std::size(kSquadSkeletonPaths));
+
+// Lifts the health bar, the level badge and the status icons over the heads of the figures, where
+// they plainly belong to them: over the highest of the soldiers of a squad, and of a crewman and
+// his machine. Its sheet stands at the feet. They are drawn over every figure while the army is
+// prepared, so that levels can be compared at a glance, and right after their own figures in a
+// fight, so that they lie across no one in front of them.
 class Overhead final : public host::Visual {
  public:
-  Overhead(const CharacterData& unit, const host::Skeleton& figure)
-      : unit_(unit), figure_(figure) {}
+  explicit Overhead(const CharacterData& unit);
 
   void Style(host::Look& look) const override;
 
+  // From the unit's feet, on the screen: the bar and the level badge together, and the faces of its
+  // figures.
+  host::Box Badges() const;
+  host::Box Faces() const;
+  // How far right of the feet the middle of the bar stands.
+  float Aside() const;
+
  private:
+  struct Figure {
+    const host::Skeleton* skeleton;
+    host::Vec2 place;  // Of its feet, from the unit's, on the screen.
+  };
+
+  // Where the top of the highest head stands from the feet on the screen, at the figures' own size.
+  host::Vec2 HighestCrown() const;
+  // How far over the feet a figure's neck stands, at its own size.
+  float Neck(const host::Skeleton& figure) const;
+  // Where the badges' sheet stands from the feet, on the screen.
+  host::Vec2 Lift() const;
+
   const CharacterData& unit_;
-  const host::Skeleton& figure_;
+  const host::Skeleton& main_;
+  const InTheCrowd* crowd_;
+  std::vector<Figure> figures_;
 };
 
 // How a unit is drawn among others in a fight, so that every hero's face shows: a hero a little
@@ -97,28 +138,50 @@ class InTheCrowd final : public host::Visual {
  public:
   explicit InTheCrowd(CharacterData& unit) : unit_(unit) {}
 
+  void Awake() override;
   void LateUpdate() override;
   void Style(host::Look& look) const override;
 
+  // In a fight, how far the unit's badges are set back, so that the faces of those just behind
+  // them are drawn over them.
+  float BadgesSetBack() const { return badges_set_back_; }
+
  private:
+  // Where the middle of the unit's bar is drawn now, across the screen.
+  float DrawnBar() const;
   float WantedAside() const;
   bool StandsJustBehindABoss() const;
+  float FacesInTheWay() const;
 
   CharacterData& unit_;
+  const Overhead* overhead_ = nullptr;
   float aside_ = 0;
+  float bar_aside_ = 0;  // Of the unit's feet, as its figures stand now.
   float set_back_ = 0;
+  float badges_set_back_ = 0;
+  // As the unit stands in this frame, on the screen: its badges, its faces, and how deep in the
+  // drawing its badges and its figures are.
+  host::Box badges_{};
+  host::Box faces_{};
+  float badges_depth_ = 0;
+  float figures_depth_ = 0;
 };
 
-// Keeps all of what stands on the field off the sides and the foot of the board's wooden frame,
-// and draws a unit that the pointer carries whole, over everything.
-class InsideTheField final : public host::Visual {
+// Draws a unit that the pointer carries under it, whole and over everything.
+class InTheHand final : public host::Visual {
  public:
-  explicit InsideTheField(const CharacterData* unit = nullptr) : unit_(unit) {}
+  explicit InTheHand(const CharacterData& unit) : unit_(unit) {}
 
   void Style(host::Look& look) const override;
 
  private:
-  const CharacterData* unit_;
+  const CharacterData& unit_;
+};
+
+// Keeps all of what stands on the field off the sides and the foot of the board's wooden frame.
+class InsideTheField final : public host::Visual {
+ public:
+  void Style(host::Look& look) const override;
 };
 
 // Lets whoever stands in front cover badges during a fight, when faces matter more.

@@ -40,10 +40,11 @@ void AddModel(Object& root, CharacterData& unit) {
   unit.Modle = &model;
 
   AddFigure(model, "SkeletonAnimation", {0, 0});
-  AddFigure(model, "SkeletonAnimation_1", {-17, -8}).SetActive(false);
-  AddFigure(model, "SkeletonAnimation_2", {18, 1}).SetActive(false);
-  AddFigure(model, "SkeletonAnimation_3", {11, -13}).SetActive(false);
-  AddFigure(model, "SkeletonAnimation_4", {-16, 3}).SetActive(false);
+  for (std::size_t i = 0; i < std::size(kSquadSkeletonPaths); ++i) {
+    const std::string_view path = kSquadSkeletonPaths[i];
+    AddFigure(model, std::string(path.substr(path.find('/') + 1)), kSquadPlaces[i])
+        .SetActive(false);
+  }
 
   Object& machine = AddFigure(model, "SkeletonAnimation_Ce", {kCrewOffset, 0}, kMachineScale);
   machine.Add<MachineLook>(unit);
@@ -58,15 +59,18 @@ Object& AddAt(Object& parent, std::string name, float x, float y = 0) {
 
 void AddBadges(Object& root, const CharacterData& unit) {
   Object& canvas = AddSheet(root, "Canvas", kFeet);
-  canvas.Add<Overhead>(unit, root.At<host::Skeleton>("Modle/SkeletonAnimation"));
+  canvas.Add<Overhead>(unit);
   canvas.Add<StatusIcons>(unit);
 
-  ShowPicture(AddAt(canvas, "HealthFrame", 6), "Art/World/bar_frame", {46, 7});
-  ShowPicture(AddAt(canvas, "HealthImage", 6),
-              unit.IsEnemy ? "Art/World/bar_enemy" : "Art/World/bar_hero", {43, 4});
+  const auto add_badge = [&canvas](const char* name, const Badge& badge) -> Object& {
+    return AddAt(canvas, name, badge.middle.x, badge.middle.y);
+  };
+  ShowPicture(add_badge("HealthFrame", kHealthFrame), "Art/World/bar_frame", kHealthFrame.size);
+  ShowPicture(add_badge("HealthImage", kHealthFill),
+              unit.IsEnemy ? "Art/World/bar_enemy" : "Art/World/bar_hero", kHealthFill.size);
 
-  Object& badge = AddAt(canvas, "Level", -24).AddChild("Sart");
-  ShowPicture(badge, "Art/World/level_badge", {18, 18});
+  Object& badge = add_badge("Level", kLevelBadge).AddChild("Sart");
+  ShowPicture(badge, "Art/World/level_badge", kLevelBadge.size);
   Object& level = badge.AddChild("Text");
   level.size = badge.size;
   level.Add<host::Label>("", host::TextStyle{.size = 14, .color = kit::kInk, .bold = true});
@@ -116,7 +120,8 @@ void BuildUnit(Object& root, bool is_enemy) {
   AddHitArea(root, kUnitHeight);
 
   auto& unit = root.Add<CharacterData>();
-  root.Add<InsideTheField>(&unit);
+  root.Add<InTheHand>(unit);
+  root.Add<InsideTheField>();
   root.Add<InTheCrowd>(unit);
   unit.IsEnemy = is_enemy;
   unit.Tile_layer = host::MaskOf(kTileLayer);

@@ -13,6 +13,8 @@ using namespace kit;
 Object& Ribbon(Object& parent, const char* name, Box box, const char* text) {
   host::Image& ribbon = Picture(parent, name, box, "Art/HUD/ribbon");
   ribbon.border = box.height / 2;
+  // Under the units' badges, which rise to it from the back row.
+  ribbon.object().Add<host::SortingGroup>(host::SortingLayer::Badges).sorting_order = -2;
   return Text(ribbon.object(), "Text", Whole(ribbon.object()), text, Centred(18, kPaper)).object();
 }
 

@@ -114,7 +114,7 @@ void PlayState_MainPlay::UpdateBuffText() {
 }
 
 void PlayState_MainPlay::StartFight() {
-  const auto on_board = [](const host::Object* hero) { return hero->position().x >= 0; };
+  const auto on_board = [](const host::Object* hero) { return IsOnBoard(*hero); };
   if (std::ranges::none_of(host::FindWithTag(kHeroTag), on_board)) {
     host::log::Info("所有 hero 的 x 坐标都小于 0");
     return;
