@@ -14,6 +14,10 @@ using host::Vec2;
 
 constexpr SDL_Color kInk{0x2b, 0x1d, 0x16, 0xff};
 
+// A battle's figures, badges, effects and letters fit on a few pages, so a crowded fight draws in
+// few calls.
+constexpr int kPageSide = 2048;
+
 SDL_Color ToBytes(const host::Color& color) {
   const auto byte = [](float share) {
     return static_cast<Uint8>(std::lround(std::clamp(share, 0.f, 1.f) * 255));
@@ -48,12 +52,17 @@ SDL_Rect InPixels(const Box& box, const Viewport& viewport) {
 Renderer::Renderer(Window& window, Pictures& pictures)
     : window_(window),
       viewport_(window.InPixels()),
-      sprites_(window.renderer(), pictures),
-      font_(window.renderer(), pictures.asset_dir()) {}
+      atlas_(window.renderer(), kPageSide),
+      sprites_(atlas_, pictures),
+      font_(atlas_, pictures.asset_dir()) {}
 
 void Renderer::Draw(const host::DrawList& list) {
   viewport_ = window_.InPixels();
-  font_.ForgetIfCrowded();
+  if (font_.IsCrowded()) {
+    atlas_.Clear();
+    sprites_.Forget();
+    font_.Forget();
+  }
 
   batches_.clear();
   triangles_.clear();
