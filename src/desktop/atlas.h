@@ -24,6 +24,8 @@ class Atlas {
   // A large bitmap gets a texture of its own.
   Patch Add(const Bitmap& bitmap);
 
+  std::size_t texture_count() const { return textures_.size(); }
+
   // Voids every patch.
   void Clear();
 

@@ -12,7 +12,8 @@
 namespace desktop {
 namespace {
 
-constexpr std::size_t kMostGlyphPixels = 12 * 1024 * 1024;
+constexpr std::size_t kMostTextures = 12;
+constexpr int kPageSide = 1024;
 constexpr float kOutlineWidth = 0.075f;  // In ems.
 constexpr float kUnitsPerPixel = 64;
 
@@ -84,11 +85,11 @@ Bitmap InWhite(const FT_BitmapGlyphRec& glyph) {
 
 }  // namespace
 
-Font::Font(Atlas& atlas, const std::filesystem::path& asset_dir)
+Font::Font(SDL_Renderer* renderer, const std::filesystem::path& asset_dir)
     : library_(NewLibrary()),
       regular_(Open(asset_dir / "Fonts/text.ttf")),
       bold_(Open(asset_dir / "Fonts/bold.ttf")),
-      atlas_(atlas) {}
+      atlas_(renderer, kPageSide) {}
 
 float Font::WidthOf(char32_t letter) {
   const auto [entry, is_new] = widths_.try_emplace(letter, 0);
@@ -101,19 +102,14 @@ float Font::WidthOf(char32_t letter) {
 
 const Patch& Font::Find(const Glyph& glyph) {
   const auto [entry, is_new] = glyphs_.try_emplace(glyph);
-  if (is_new) {
-    const Bitmap bitmap = Rasterise(glyph);
-    glyph_pixels_ += bitmap.pixels.size();
-    entry->second = atlas_.Add(bitmap);
-  }
+  if (is_new) entry->second = atlas_.Add(Rasterise(glyph));
   return entry->second;
 }
 
-bool Font::IsCrowded() const { return glyph_pixels_ > kMostGlyphPixels; }
-
-void Font::Forget() {
+void Font::ForgetIfCrowded() {
+  if (atlas_.texture_count() <= kMostTextures) return;
   glyphs_.clear();
-  glyph_pixels_ = 0;
+  atlas_.Clear();
 }
 
 Font::Face Font::Open(const std::filesystem::path& file) const {

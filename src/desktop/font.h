@@ -26,8 +26,7 @@ struct Glyph {
 // letters are blank.
 class Font {
  public:
-  // The atlas must outlive the font.
-  Font(Atlas& atlas, const std::filesystem::path& asset_dir);
+  Font(SDL_Renderer* renderer, const std::filesystem::path& asset_dir);
 
   // In ems, whatever the size and weight, so that lines break alike in every window.
   float WidthOf(char32_t letter);
@@ -35,10 +34,8 @@ class Font {
   // White. Its place on the canvas is measured from the pen.
   const Patch& Find(const Glyph& glyph);
 
-  // Resizing the window leaves glyphs behind that are never needed again.
-  bool IsCrowded() const;
-  // Call once the atlas has been cleared.
-  void Forget();
+  // Call between frames. Resizing the window leaves glyphs behind that are never needed again.
+  void ForgetIfCrowded();
 
  private:
   using Face = Owned<FT_FaceRec, FT_Done_Face>;
@@ -50,10 +47,9 @@ class Font {
   Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
   Face regular_;
   Face bold_;
-  Atlas& atlas_;
+  Atlas atlas_;
   std::unordered_map<char32_t, float> widths_;
   std::map<Glyph, Patch> glyphs_;
-  std::size_t glyph_pixels_ = 0;
 };
 
 }  // namespace desktop

@@ -14,10 +14,6 @@ using host::Vec2;
 
 constexpr SDL_Color kInk{0x2b, 0x1d, 0x16, 0xff};
 
-// A battle's figures, badges, effects and letters fit on a few pages, so a crowded fight draws in
-// few calls.
-constexpr int kPageSide = 2048;
-
 SDL_Color ToBytes(const host::Color& color) {
   // Rounds half up, as std::lround would for these, without a call for each channel of each
   // vertex. The difference of a float from its whole part is exact.
@@ -56,17 +52,12 @@ SDL_Rect InPixels(const Box& box, const Viewport& viewport) {
 Renderer::Renderer(Window& window, Pictures& pictures)
     : window_(window),
       viewport_(window.InPixels()),
-      atlas_(window.renderer(), kPageSide),
-      sprites_(atlas_, pictures),
-      font_(atlas_, pictures.asset_dir()) {}
+      sprites_(window.renderer(), pictures),
+      font_(window.renderer(), pictures.asset_dir()) {}
 
 void Renderer::Draw(const host::DrawList& list) {
   viewport_ = window_.InPixels();
-  if (font_.IsCrowded()) {
-    atlas_.Clear();
-    sprites_.Forget();
-    font_.Forget();
-  }
+  font_.ForgetIfCrowded();
 
   batches_.clear();
   triangles_.clear();

@@ -47,8 +47,6 @@ class Renderer {
 
   Window& window_;
   Viewport viewport_;
-  // Letters and pictures share pages, so that a badge's number and its plate are drawn in one call.
-  Atlas atlas_;
   Sprites sprites_;
   Font font_;
 

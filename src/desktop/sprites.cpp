@@ -12,19 +12,15 @@ constexpr float kMostTexelsPerPixelIfLarge = 1.95f;
 
 bool IsLarge(host::Vec2 canvas) { return canvas.x * canvas.y >= 400'000; }
 
-Patch AddWhite(Atlas& atlas) {
-  return atlas.Add({.canvas = {1, 1}, .size = {1, 1}, .pixels = {{255, 255, 255, 255}}});
-}
+// A battle's figures, badges and effects fit on a few pages, so a crowded fight draws in few calls.
+constexpr int kPageSide = 2048;
 
 }  // namespace
 
-Sprites::Sprites(Atlas& atlas, Pictures& pictures)
-    : pictures_(pictures), atlas_(atlas), white_(AddWhite(atlas)) {}
-
-void Sprites::Forget() {
-  sprites_.clear();
-  white_ = AddWhite(atlas_);
-}
+Sprites::Sprites(SDL_Renderer* renderer, Pictures& pictures)
+    : pictures_(pictures),
+      atlas_(renderer, kPageSide),
+      white_(atlas_.Add({.canvas = {1, 1}, .size = {1, 1}, .pixels = {{255, 255, 255, 255}}})) {}
 
 const Patch& Sprites::Find(std::string_view name, host::Vec2 shown) {
   if (const auto found = sprites_.find(name); found != sprites_.end()) {

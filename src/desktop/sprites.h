@@ -15,17 +15,13 @@ namespace desktop {
 
 class Sprites {
  public:
-  // Both must outlive the sprites.
-  Sprites(Atlas& atlas, Pictures& pictures);
+  Sprites(SDL_Renderer* renderer, Pictures& pictures);
 
   // The copy that suits a canvas shown at `shown` pixels. It is blank when the file is faulty.
   const Patch& Find(std::string_view name, host::Vec2 shown);
 
   // A white spot, for plain colours.
   const Patch& white() const { return white_; }
-
-  // Call once the atlas has been cleared.
-  void Forget();
 
  private:
   struct Sprite {
@@ -42,7 +38,7 @@ class Sprites {
   const Patch& Load(std::string_view name, host::Vec2 shown);
 
   Pictures& pictures_;
-  Atlas& atlas_;
+  Atlas atlas_;
   Patch white_;
   std::unordered_map<std::string, Sprite, Hash, std::equal_to<>> sprites_;
 };
