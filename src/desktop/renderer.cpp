@@ -15,8 +15,12 @@ using host::Vec2;
 constexpr SDL_Color kInk{0x2b, 0x1d, 0x16, 0xff};
 
 SDL_Color ToBytes(const host::Color& color) {
+  // Rounds half up, as std::lround would for these, without a call for each channel of each
+  // vertex. The difference of a float from its whole part is exact.
   const auto byte = [](float share) {
-    return static_cast<Uint8>(std::lround(std::clamp(share, 0.f, 1.f) * 255));
+    const float scaled = std::clamp(share, 0.f, 1.f) * 255;
+    const auto whole = static_cast<int>(scaled);
+    return static_cast<Uint8>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

@@ -27,8 +27,19 @@ std::vector<Vec2> NormalsOf(std::span<const Vec3> points) {
 void LineRenderer::Draw(Painter& painter) const {
   if (points.size() < 2) return;
 
-  const std::vector<Vec2> normals = NormalsOf(points);
-  MeshDraw mesh;
+  const Bands& bands = CurrentBands();
+  painter.Draw(bands.mesh);
+  DrawDrift(painter, bands.normals);
+}
+
+const LineRenderer::Bands& LineRenderer::CurrentBands() const {
+  if (bands_.points == points && bands_.profile == profile && bands_.overhang == overhang) {
+    return bands_;
+  }
+  bands_ = {
+      .points = points, .profile = profile, .overhang = overhang, .normals = NormalsOf(points)};
+  const std::vector<Vec2>& normals = bands_.normals;
+  MeshDraw& mesh = bands_.mesh;
   // The outer bands come first, so that they never cover the middle on the inside of a bend.
   for (std::size_t band = profile.size(); band-- > 1;) {
     for (const float side : {-1.f, 1.f}) {
@@ -46,8 +57,7 @@ void LineRenderer::Draw(Painter& painter) const {
       }
     }
   }
-  painter.Draw(std::move(mesh));
-  DrawDrift(painter, normals);
+  return bands_;
 }
 
 void LineRenderer::DrawDrift(Painter& painter, const std::vector<Vec2>& normals) const {

@@ -17,6 +17,8 @@ class LineRenderer final : public Visual {
   struct Stop {
     float offset;
     Color color;
+
+    bool operator==(const Stop&) const = default;
   };
 
   // Pictures that drift along the line.
@@ -36,7 +38,20 @@ class LineRenderer final : public Visual {
   void Draw(Painter& painter) const override;
 
  private:
+  // A river is drawn every frame but moves once a level, so its bands are worked out again only
+  // when what they are made of has changed.
+  struct Bands {
+    std::vector<Vec3> points;
+    std::vector<Stop> profile;
+    float overhang = 0;
+    std::vector<Vec2> normals;
+    MeshDraw mesh;
+  };
+
+  const Bands& CurrentBands() const;
   void DrawDrift(Painter& painter, const std::vector<Vec2>& normals) const;
+
+  mutable Bands bands_;
 };
 
 }  // namespace host

@@ -87,8 +87,9 @@ void Skeleton::Draw(Painter& painter) const {
   std::vector<Affine> poses(data_->bones.size(), root);
   for (std::size_t i = 0; animation_ && i < poses.size(); ++i) {
     const SkeletonData::Bone& bone = data_->bones[i];
-    poses[i] = Compose(bone.parent ? poses[*bone.parent] : root,
-                       BonePose(bone, animation_->bones[i], time, strength));
+    const SkeletonData::BoneMotion& motion = animation_->bones[i];
+    const Affine& parent = bone.parent ? poses[*bone.parent] : root;
+    poses[i] = motion.IsStill() ? parent : Compose(parent, BonePose(bone, motion, time, strength));
   }
 
   // A flash lays the figure once more over itself, adding light where it has colour; a second

@@ -54,6 +54,12 @@ struct SkeletonData {
 
   struct BoneMotion {
     Timeline x, y, rotate, scale, scale_x, scale_y;
+
+    // Unkeyed, a bone keeps its setup pose, which moves nothing.
+    bool IsStill() const {
+      return x.keys.empty() && y.keys.empty() && rotate.keys.empty() && scale.keys.empty() &&
+             scale_x.keys.empty() && scale_y.keys.empty();
+    }
   };
 
   struct Event {

@@ -1,5 +1,6 @@
 // Times the frames of the heaviest fight, with and without drawing, beside what SDL alone needs.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +23,38 @@ constexpr double kBytesInMegabyte = 1024 * 1024;
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
+
+// This thread issues every drawing call; the rasteriser's own threads are not counted, as in the
+// benchmark's CPU column.
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Milliseconds per frame of a benchmark's loop, on the clock and on this thread's CPU.
+class FrameCost {
+ public:
+  FrameCost() : wall_start_(Clock::now()), cpu_start_(ThreadCpuMilliseconds()) {}
+
+  double WallPer(benchmark::State& state) const {
+    return MillisecondsSince(wall_start_) / static_cast<double>(state.iterations());
+  }
+  double CpuPer(benchmark::State& state) const {
+    return (ThreadCpuMilliseconds() - cpu_start_) / static_cast<double>(state.iterations());
+  }
+
+ private:
+  Clock::time_point wall_start_;
+  double cpu_start_;
+};
+
+// The sprite floor of this run, against which each drawn frame is read.
+struct Floor {
+  double wall_ms;
+  double cpu_ms;
+};
+std::optional<Floor> floor_of_this_run;
 
 // Runs the benchmark in a new window, or skips it when there is no display.
 template <void (*Benchmark)(benchmark::State&, desktop::Window&)>
@@ -67,6 +100,7 @@ void DrawnFightFrame(benchmark::State& state, desktop::Window& window) {
   staged.Begin(kWeathers[state.range()]);
 
   double worst = 0;
+  const FrameCost cost;
   for ([[maybe_unused]] auto frame : state) {
     const Clock::time_point start = Clock::now();
     staged.fight.Step();
@@ -74,6 +108,10 @@ void DrawnFightFrame(benchmark::State& state, desktop::Window& window) {
     worst = std::max(worst, MillisecondsSince(start));
   }
   state.counters["worst_ms"] = worst;
+  if (floor_of_this_run) {
+    state.counters["wall_x_floor"] = cost.WallPer(state) / floor_of_this_run->wall_ms;
+    state.counters["cpu_x_floor"] = cost.CpuPer(state) / floor_of_this_run->cpu_ms;
+  }
   state.SetLabel(std::string(kWeathers[state.range()]));
 }
 
@@ -95,6 +133,7 @@ void SpriteFloor(benchmark::State& state, desktop::Window& window) {
   const auto sprite = filled(glm::ivec2(kSide), {200, 60, 40, 200}, SDL_BLENDMODE_BLEND);
 
   host::Random random(1);
+  const FrameCost cost;
   for ([[maybe_unused]] auto frame : state) {
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, background.get(), nullptr, nullptr);
@@ -105,6 +144,7 @@ void SpriteFloor(benchmark::State& state, desktop::Window& window) {
     }
     window.Present();
   }
+  floor_of_this_run = {cost.WallPer(state), cost.CpuPer(state)};
 }
 
 double ResidentMegabytes() {

@@ -2,15 +2,17 @@
 // fight at moments drawn by chance, one of its preparation with heroes in the back rows, and a
 // gallery of every hero as the board shows it, named beneath.
 //
-//   snapshots DIRECTORY [--size WIDTHxHEIGHT] [--frames N]
+//   snapshots DIRECTORY [--size WIDTHxHEIGHT] [--frames N] [--seed N]
 //
 // It writes frame1.png ..., preparation.png, gallery.png and moments.txt, which says in which
 // weather and how many seconds into the fight each frame was taken, and where each hero's feet
-// stand in it.
+// stand in it. With a seed the same moments are drawn again, so that two builds can be compared
+// pixel by pixel.
 #include <png.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -130,9 +132,9 @@ std::string Standings(const desktop::Viewport& viewport) {
   return field + "  on the bench:\n" + bench;
 }
 
-void TakeFrames(Camera& camera, int count, const std::filesystem::path& directory,
-                std::ostream& moments) {
-  std::random_device chance;  // Nobody picks the moments.
+void TakeFrames(Camera& camera, int count, std::uint32_t seed,
+                const std::filesystem::path& directory, std::ostream& moments) {
+  std::mt19937 chance(seed);
   std::uniform_int_distribution<std::size_t> weathers(0, std::size(kWeathers) - 1);
   std::uniform_int_distribution<int> frames(1, static_cast<int>(kLongestMoment * kFramesPerSecond));
 
@@ -244,16 +246,18 @@ int main(int argc, char** argv) {
   std::filesystem::path directory;
   std::string size = "1280x720";
   int frames = 4;
+  std::uint32_t seed = std::random_device()();  // Nobody picks the moments.
   app.add_option("directory", directory)->required();
   app.add_option("--size", size, "of the window, in pixels");
   app.add_option("--frames", frames)->check(CLI::PositiveNumber);
+  app.add_option("--seed", seed, "of the moments; drawn by chance when not given");
   CLI11_PARSE(app, argc, argv);
 
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   std::filesystem::create_directories(directory);
   bench::Camera camera(bench::ParseSize(size));
   std::ofstream moments(directory / "moments.txt");
-  bench::TakeFrames(camera, frames, directory, moments);
+  bench::TakeFrames(camera, frames, seed, directory, moments);
   bench::TakePreparation(camera, directory, moments);
   bench::TakeGallery(camera, directory);
   return EXIT_SUCCESS;
