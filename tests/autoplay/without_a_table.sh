@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays copies of the game that each lack a table, or hold one that cannot be read. None stalls or
-# lets an exception out. Without the cards or the levels, the battle says that it cannot be fought,
-# and the player goes back to the menu.
+# Plays copies of the game that each lack a table, or hold one that cannot be read or has no rows.
+# None stalls or lets an exception out. Without the cards or the levels, the battle says that it
+# cannot be fought, and the player goes back to the menu. Without the card of an enemy, the levels
+# are fought without it.
 # usage: without_a_table.sh AUTOPLAY ASSET_DIR
 set -euo pipefail
 
@@ -23,11 +24,16 @@ outcome_of() { grep -o '"outcome":"[a-z]*"' <<<"$1" | cut -d'"' -f4; }
 whole=$(outcome_of "$("$copy/bin/autoplay" --player careful --seeds 1 || true)")
 
 failures=0
-# usage: play TABLE missing|cut OUTCOME_OF_THE_CAREFUL_PLAYER
+# usage: play TABLE missing|cut|empty|renamed OUTCOME_OF_THE_CAREFUL_PLAYER
 play() {
   local table=$tables/$1.json player expected line
   cp "$table" "$copy/kept"
-  if [[ $2 == missing ]]; then rm "$table"; else head -c 20 "$copy/kept" >"$table"; fi
+  case $2 in
+  missing) rm "$table" ;;
+  cut) head -c 20 "$copy/kept" >"$table" ;;
+  empty) grep -m1 -o '^ *"[A-Za-z_]*"' "$copy/kept" | sed 's/$/: []}/; s/^ */{/' >"$table" ;;
+  renamed) sed 's/"Name": "黄巾_长枪兵",/"Name": "改名的长枪兵",/' "$copy/kept" >"$table" ;;
+  esac
 
   for player in careful monkey; do
     line=$("$copy/bin/autoplay" --player "$player" --seeds 1 2>"$copy/errors") || true
@@ -46,8 +52,9 @@ for table in SOData_Achievement SOData_Audio SOData_Enemy SOData_Map SOData_Obje
   SOData_ObjectSpawn SOData_Shop; do
   play "$table" missing "$whole"
 done
-for damage in missing cut; do
+for damage in missing cut empty; do
   play SOData_Card "$damage" unplayable
   play SOData_Level "$damage" unplayable
 done
+play SOData_Card renamed won
 ((failures == 0))

@@ -191,6 +191,32 @@ TEST_F(Flow, AWaveWithoutTroopsIsWonAtOnceAndTheCampaignGoesOn) {
   EXPECT_THAT(game.TakeNotices(), IsEmpty());
 }
 
+TEST_F(Flow, AnEnemyWithoutACardStaysAwayAndTheRestOfItsWaveComes) {
+  // Level 2 brings three of the first and one of the second, level 3 also an archer.
+  Game::Row("黄巾_长枪兵_锄头").Name = "改名的锄头兵";
+  Game::Row("黄巾_长枪兵").Name = "改名的长枪兵";
+  const std::vector<std::string> kUnknown{"SOData_Card 中没有敌军 黄巾_长枪兵_锄头，它不会出阵",
+                                          "SOData_Card 中没有敌军 黄巾_长枪兵，它不会出阵"};
+  Bystander({1, 1});
+  Dummy({5, 1});
+  Win();
+
+  // With none of its enemies known, a level is one without troops.
+  ASSERT_TRUE(game.AwaitPreparation());
+  EXPECT_THAT(Game::Enemies(), IsEmpty());
+  EXPECT_THAT(game.TakeErrors(), testing::ContainerEq(kUnknown));
+  EXPECT_THAT(game.TakeWarnings(), Contains("当前关卡没有敌军，开战即胜，关卡编号：2"));
+  game.StartFight();
+
+  ASSERT_TRUE(game.AwaitPreparation());
+  ASSERT_EQ(battle.CurrentGameLevel, 3);
+  const std::vector<CharacterData*> wave = Game::Enemies();
+  ASSERT_EQ(wave.size(), 1);
+  EXPECT_EQ(wave[0]->CharacterName, "黄巾_弓兵");
+  EXPECT_TRUE(wave[0]->GetAndSetCardData());
+  EXPECT_THAT(game.TakeErrors(), testing::ContainerEq(kUnknown));
+}
+
 TEST_F(Flow, EachLevelShowsOneWeatherAndSunIsTheLikeliest) {
   const std::pair<std::string, const bool*> weathers[] = {{"暴雨", &battle.IsWeather_暴雨},
                                                           {"大雾", &battle.IsWeather_大雾},

@@ -1,6 +1,9 @@
 // What the HUD shows as a campaign goes on, and the panels that cover it.
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <optional>
+
 #include "battle/board/placement_grid_cel_controller.h"
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
@@ -62,23 +65,38 @@ TEST(Hud, TheFightStartsOnlyWithAHeroOnTheField) {
 }
 
 TEST(Hud, WithoutTheCardsOrTheLevelsTheBattleSaysSoAndThePlayerCanOnlyLeave) {
-  for (const auto& [table, banner] : {std::pair{"SOData_Card", "缺少卡牌数据\n无法开战"},
-                                      std::pair{"SOData_Level", "缺少关卡数据\n无法开战"}}) {
-    SCOPED_TRACE(table);
+  struct Case {
+    std::string_view table;
+    std::optional<std::string_view> text;  // None: the file is missing.
+    std::string_view banner;
+  };
+  for (const Case& with :
+       {Case{"SOData_Card", std::nullopt, "缺少卡牌数据\n无法开战"},
+        Case{"SOData_Card", R"({"CardDataList": []})", "缺少卡牌数据\n无法开战"},
+        Case{"SOData_Level", std::nullopt, "缺少关卡数据\n无法开战"},
+        Case{"SOData_Level", R"({"Level_Data_List": []})", "缺少关卡数据\n无法开战"}}) {
+    SCOPED_TRACE(with.text.value_or(with.table));
     const TempDir assets;
     std::filesystem::copy(FENGHUO_ASSET_SOURCES, assets.path(),
                           std::filesystem::copy_options::recursive);
-    std::filesystem::remove(assets.path() / host::Format("Data/SOData/{}.json", table));
+    const std::filesystem::path table =
+        assets.path() / host::Format("Data/SOData/{}.json", with.table);
+    std::filesystem::remove(table);
+    if (with.text) std::ofstream(table) << *with.text;
     Game game = Game::InMenu(
         {.settings = {.asset_dir = assets.path(), .debug = true}, .frame_seconds = 0.1f});
-    EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr(table)).Times(3));
+    const std::vector<std::string> errors = game.TakeErrors();
+    if (!with.text) {
+      EXPECT_THAT(errors, Contains(HasSubstr(with.table)).Times(3));
+    }
 
     game.Click("Main/Button/Play");
     game.Wait(3);
     game.Click("Debug/Skip");  // Not even to a later level.
     game.Wait(60);
     EXPECT_THAT(game.TextsOnScreen(),
-                testing::IsSupersetOf({banner, "点右上角的暂停键，再点「返回主菜单」"}));
+                testing::IsSupersetOf(std::vector<std::string>{
+                    std::string(with.banner), "点右上角的暂停键，再点「返回主菜单」"}));
     EXPECT_FALSE(InView(kShop));
     EXPECT_THAT(Game::Enemies(), IsEmpty());
 

@@ -87,18 +87,29 @@ void EnemyLevelManager::UpdateEnemyLevel() {
     return;
   }
 
+  // An enemy without a card could not be set up, so the wave comes without it.
+  const auto known = [](const EnemyType& type) {
+    const host::Handle<SOData_Card>& cards = DataManager::Instance()->SOData_Card;
+    return cards && cards->FindByName(type.card);
+  };
   std::int64_t total = 0;
   std::int64_t coming = 0;
   for (const EnemyType& type : kEnemyTypes) {
-    total += (*row).*type.count;
-    if (level >= type.firstLevel) coming += (*row).*type.count;
+    const int count = (*row).*type.count;
+    total += count;
+    if (level < type.firstLevel || count == 0) continue;
+    if (known(type)) {
+      coming += count;
+    } else {
+      host::log::Error("SOData_Card 中没有敌军 {}，它不会出阵", type.card);
+    }
   }
   if (std::ssize(PlacementManager::Instance()->_placementGridCellList) < total) {
     host::log::Warning("网格数量不足，无法生成所有资源！");
   }
   if (coming == 0) host::log::Warning("当前关卡没有敌军，开战即胜，关卡编号：{}", level);
   for (const EnemyType& type : kEnemyTypes) {
-    if (level >= type.firstLevel) PlaceResource((*row).*type.count, type.card);
+    if (level >= type.firstLevel && known(type)) PlaceResource((*row).*type.count, type.card);
   }
 }
 

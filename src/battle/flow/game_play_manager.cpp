@@ -15,12 +15,13 @@ namespace {
 
 constexpr int kCoinsForEachWave = 10;
 
-// The first of the tables that a campaign is played from to have failed to load, by the name the
-// player knows it by. Without cards nothing can be bought, and without levels nothing comes.
+// The first of the tables that a campaign is played from to have failed to load or to hold no row,
+// by the name the player knows it by. Without cards nothing can be bought, and without levels
+// nothing comes.
 std::optional<std::string_view> MissingTable() {
   const DataManager& data = *DataManager::Instance();
-  if (!data.SOData_Card) return "卡牌数据";
-  if (!data.SOData_Level) return "关卡数据";
+  if (!data.SOData_Card || data.SOData_Card->CardDataList.empty()) return "卡牌数据";
+  if (!data.SOData_Level || data.SOData_Level->Level_Data_List.empty()) return "关卡数据";
   return std::nullopt;
 }
 
