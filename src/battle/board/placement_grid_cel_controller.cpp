@@ -96,10 +96,9 @@ void PlacementGridCelController::MoveHero() {
 }
 
 bool PlacementGridCelController::IsZDHero() {
-  constexpr float kRightOfBench = -1;
   return std::ranges::any_of(GamePlayManager::Instance()->UsedCardList, [](const auto& hero) {
     return hero && hero->Controller->isMouseIn && hero->LastGridCell &&
-           hero->LastGridCell->object().position().x > kRightOfBench;
+           IsOnField(hero->LastGridCell->object());
   });
 }
 
