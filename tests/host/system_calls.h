@@ -20,8 +20,8 @@ class Watch {
   Watch(const Watch&) = delete;
   Watch& operator=(const Watch&) = delete;
 
-  // The calls recorded since the last take, in order: "fsync <path>", "renameat2 refused" and
-  // "link refused".
+  // The calls recorded since the last take, in order: "fsync <path>", "renameat2" and "link", the
+  // last two followed by " refused" where they were.
   std::vector<std::string> Take();
 };
 
