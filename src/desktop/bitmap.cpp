@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "host/files.h"
+#include "host/text.h"
 
 namespace desktop {
 namespace {
@@ -54,10 +55,13 @@ Bitmap Bitmap::ReadPng(const std::filesystem::path& file) {
   png_image png{.version = PNG_IMAGE_VERSION};
   const Owned<png_image, png_image_free> reading(&png);
   const auto refused = [&] {
-    return std::runtime_error(*opened.grown ? opened.Fault() : png.message);
+    return std::runtime_error(opened.grown() ? opened.Fault() : png.message);
   };
   if (!png_image_begin_read_from_stdio(&png, opened.stream.get())) throw refused();
-  if (std::max(png.width, png.height) > kLongestSide) throw std::runtime_error("too large");
+  if (std::max(png.width, png.height) > kLongestSide) {
+    throw std::runtime_error(
+        host::Format("wider or taller than the {} pixels a picture may be", kLongestSide));
+  }
 
   Bitmap bitmap{.canvas = {png.width, png.height}, .size = {png.width, png.height}};
   bitmap.pixels.assign(static_cast<std::size_t>(png.width) * png.height, {});

@@ -37,7 +37,8 @@ Sound* Load(const std::filesystem::path& file, const host::files::Kind& kind,
   static_cast<void>(opened.stream.release());  // The source closes it now.
   Sound* sound = load(source, 1);
   if (!sound) {
-    throw std::runtime_error(*opened.grown ? opened.Fault() : "not a sound that the game can play");
+    throw std::runtime_error(opened.grown() ? opened.Fault()
+                                            : "not a sound that the game can play");
   }
   return sound;
 }

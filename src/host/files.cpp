@@ -24,6 +24,7 @@ class RefusalCategory : public std::error_category {
     switch (static_cast<Refusal>(refusal)) {
       case Refusal::NotAFile: return "not a regular file";
       case Refusal::TooLarge: return "too large";
+      case Refusal::Grown: return "grew too large while it was read";
     }
     return "refused";
   }
@@ -32,16 +33,17 @@ class RefusalCategory : public std::error_category {
 // The reader of a stream that fails as soon as the file proves larger than its bound.
 class Bounded {
  public:
-  static Stream Open(int descriptor, std::uintmax_t most_bytes, std::shared_ptr<bool> grown) {
-    auto* cookie = new Bounded(descriptor, most_bytes, std::move(grown));
+  static Stream Open(int descriptor, std::uintmax_t most_bytes,
+                     std::shared_ptr<std::uintmax_t> grown_to) {
+    auto* cookie = new Bounded(descriptor, most_bytes, std::move(grown_to));
     std::FILE* stream = ::fopencookie(cookie, "rb", {Read, nullptr, Seek, Close});
     if (!stream) delete cookie;
     return Stream(stream);
   }
 
  private:
-  Bounded(int descriptor, std::uintmax_t most_bytes, std::shared_ptr<bool> grown)
-      : descriptor_(descriptor), most_bytes_(most_bytes), grown_(std::move(grown)) {}
+  Bounded(int descriptor, std::uintmax_t most_bytes, std::shared_ptr<std::uintmax_t> grown_to)
+      : descriptor_(descriptor), most_bytes_(most_bytes), grown_to_(std::move(grown_to)) {}
 
   static ssize_t Read(void* cookie, char* buffer, std::size_t size) {
     auto& file = *static_cast<Bounded*>(cookie);
@@ -49,7 +51,7 @@ class Bounded {
     if (count <= 0) return count;
     file.position_ += static_cast<std::uintmax_t>(count);
     if (file.position_ <= file.most_bytes_) return count;
-    *file.grown_ = true;
+    *file.grown_to_ = file.position_;
     errno = EFBIG;
     return -1;
   }
@@ -73,7 +75,7 @@ class Bounded {
   int descriptor_;
   std::uintmax_t most_bytes_;
   std::uintmax_t position_ = 0;
-  std::shared_ptr<bool> grown_;
+  std::shared_ptr<std::uintmax_t> grown_to_;
 };
 
 class File {
@@ -122,7 +124,10 @@ class File {
       if (count == 0) break;
       text.append(buffer.data(), Transferred(count));
       // A file that grows while it is read.
-      if (text.size() > kind_.most_bytes) error_ = Refusal::TooLarge;
+      if (text.size() > kind_.most_bytes) {
+        error_ = Refusal::Grown;
+        size_ = text.size();
+      }
     }
     if (error_) text.clear();
     return text;
@@ -147,9 +152,9 @@ class File {
   }
 
   // Hands the descriptor over to a stream, which closes it.
-  Stream TakeStream(std::shared_ptr<bool> grown) {
+  Stream TakeStream(std::shared_ptr<std::uintmax_t> grown_to) {
     if (error_) return nullptr;
-    Stream stream = Bounded::Open(descriptor_, kind_.most_bytes, std::move(grown));
+    Stream stream = Bounded::Open(descriptor_, kind_.most_bytes, std::move(grown_to));
     if (!stream) {
       error_ = LastError();
     } else {
@@ -210,9 +215,14 @@ std::error_code make_error_code(Refusal refusal) {
 
 std::string Outcome::Fault() const {
   constexpr double kBytesPerMegabyte = 1e6;
-  if (error != Refusal::TooLarge) return error.message();
-  return Format("larger than the {:g} MB {} may hold",
-                static_cast<double>(kind.most_bytes) / kBytesPerMegabyte, kind.name);
+  const std::string bound =
+      Format("the {:g} MB {} may hold", static_cast<double>(kind.most_bytes) / kBytesPerMegabyte,
+             kind.name);
+  if (error == Refusal::TooLarge) return "larger than " + bound;
+  if (error == Refusal::Grown) {
+    return Format("grew while it was read to at least {} bytes, past {}", size, bound);
+  }
+  return error.message();
 }
 
 std::filesystem::path Target(std::filesystem::path path) {
@@ -227,7 +237,7 @@ std::filesystem::path Target(std::filesystem::path path) {
 }
 
 std::string Opened::Fault() const {
-  if (grown && *grown) return Outcome{Refusal::TooLarge, size, kind}.Fault();
+  if (grown()) return Outcome{Refusal::Grown, *grown_to, kind}.Fault();
   return Outcome::Fault();
 }
 
@@ -241,9 +251,9 @@ Contents Read(const std::filesystem::path& path, const Kind& kind) {
 Opened Open(const std::filesystem::path& path, const Kind& kind) {
   File file(path, File::kReading);
   file.RefuseUnlessRegular(kind);
-  auto grown = std::make_shared<bool>(false);
-  Stream stream = file.TakeStream(grown);
-  return {file.outcome(), std::move(stream), std::move(grown)};
+  auto grown_to = std::make_shared<std::uintmax_t>(0);
+  Stream stream = file.TakeStream(grown_to);
+  return {file.outcome(), std::move(stream), std::move(grown_to)};
 }
 
 std::error_code Replace(const std::filesystem::path& path, std::string_view text) {

@@ -13,7 +13,7 @@
 namespace host::files {
 
 // Why a file is not read, beyond the reasons of the system.
-enum class Refusal { NotAFile = 1, TooLarge };
+enum class Refusal { NotAFile = 1, TooLarge, Grown };
 std::error_code make_error_code(Refusal refusal);
 
 }  // namespace host::files
@@ -40,7 +40,9 @@ constexpr Kind kEffect{"a sound effect", 2'000'000};  // Decoded whole, so kept 
 
 struct Outcome {
   std::error_code error;
-  std::uintmax_t size = 0;  // Of a regular file, as it was opened, whether it was read or not.
+  // Of a regular file: as it was opened, whether it was read or not; or, of one that grew past its
+  // bound while it was read, the bytes read by then.
+  std::uintmax_t size = 0;
   Kind kind;
 
   bool missing() const {
@@ -66,9 +68,11 @@ using Stream = std::unique_ptr<std::FILE, CloseStream>;
 
 struct Opened : Outcome {
   Stream stream;  // Null when the file is refused or cannot be opened.
-  // Set once the stream finds the file grown past its bound, where its reads fail.
-  std::shared_ptr<const bool> grown;
+  // Once the stream finds the file grown past its bound, where its reads fail, the bytes read by
+  // then; 0 before.
+  std::shared_ptr<const std::uintmax_t> grown_to;
 
+  bool grown() const { return grown_to && *grown_to != 0; }
   // As Outcome's, and also for a file that has grown since it was opened.
   std::string Fault() const;
 };

@@ -7,6 +7,7 @@
 
 #include "host/assets.h"
 #include "support/session.h"
+#include "system_calls.h"
 
 namespace {
 
@@ -77,13 +78,16 @@ TEST(Files, ATableOrSkeletonIsReadUpToItsBoundAndNoFurther) {
   session.TakeErrors();
 }
 
-TEST(Files, AFileThatGrowsPastItsBoundWhileReadIsRefusedAsTooLarge) {
+TEST(Files, AFileThatGrowsPastItsBoundWhileReadIsRefusedWithTheSizeItReached) {
   // It claims no size at all, and holds far more than the bound.
   constexpr files::Kind kSmall{"a map", 1000};
   const files::Contents maps = files::Read("/proc/self/maps", kSmall);
-  EXPECT_EQ(maps.error, files::Refusal::TooLarge);
+  EXPECT_EQ(maps.error, files::Refusal::Grown);
   EXPECT_THAT(maps.text, IsEmpty());
-  EXPECT_EQ(maps.Fault(), "larger than the 0.001 MB a map may hold");
+  EXPECT_GT(maps.size, kSmall.most_bytes);
+  EXPECT_EQ(maps.Fault(), Format("grew while it was read to at least {} bytes, past the 0.001 MB a "
+                                 "map may hold",
+                                 maps.size));
 
   // A stream reads up to the bound and fails past it, however large the file was at its opening.
   const TempDir dir;
@@ -91,13 +95,14 @@ TEST(Files, AFileThatGrowsPastItsBoundWhileReadIsRefusedAsTooLarge) {
   ASSERT_FALSE(files::Replace(file, "01234"));
   const files::Opened opened = files::Open(file, kTenBytes);
   ASSERT_TRUE(opened.stream);
-  EXPECT_FALSE(*opened.grown);
+  EXPECT_FALSE(opened.grown());
   ASSERT_FALSE(files::Append(file, "56789abcdef"));
 
   std::array<char, 64> buffer{};
   EXPECT_LE(std::fread(buffer.data(), 1, buffer.size(), opened.stream.get()), 10U);
   EXPECT_TRUE(std::ferror(opened.stream.get()));
-  EXPECT_EQ(opened.Fault(), "larger than the 1e-05 MB a test file may hold");
+  EXPECT_EQ(opened.Fault(),
+            "grew while it was read to at least 16 bytes, past the 1e-05 MB a test file may hold");
 }
 
 TEST(Files, AMoveNeverReplacesAFile) {
@@ -176,6 +181,15 @@ TEST(Files, AReplacedFileKeepsItsModeAndLinkAndWritesOnlyANewDraft) {
   ASSERT_EQ(::stat(target.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0600U);
   EXPECT_THAT(NamesIn(dir.path()), ElementsAre("link", "target", "victim"));
+}
+
+TEST(Files, AReplacedFileIsSyncedAndThenItsDirectory) {
+  const TempDir dir;
+  const std::filesystem::path file = dir.path() / "file";
+  system_calls::Watch watch;
+  ASSERT_FALSE(files::Replace(file, "text"));
+  EXPECT_THAT(watch.Take(), ElementsAre(Format("fsync {}.{}.tmp", file.string(), ::getpid()),
+                                        "fsync " + dir.path().string()));
 }
 
 TEST(Files, StaleDraftsAreRemovedButNotThoseOfAProcessStillRunning) {

@@ -13,6 +13,7 @@
 #include "host/files.h"
 #include "host/preferences.h"
 #include "support/session.h"
+#include "system_calls.h"
 
 namespace {
 
@@ -198,6 +199,22 @@ TEST(Storage, KeepsTheTenNewestDamagedCopiesAndNeverReplacesOne) {
               HasSubstr("kept as row.json.bad.11, defaults used; only the 10 newest damaged copies "
                         "are kept, so the oldest, row.json.bad, is removed"));
   EXPECT_THAT(notices.at(12), HasSubstr("the oldest, row.json.bad.3, is removed"));
+}
+
+TEST(Storage, SetsADamagedFileAsideWhereTheFileSystemTakesNeitherRenameFlagsNorLinks) {
+  Session session;
+  ASSERT_FALSE(files::Replace(PathOf("row.json.bad"), "older"));
+  storage::WriteText("row.json", "[");
+  storage::Flush();
+
+  system_calls::Watch watch({.rename_flags = true, .hard_links = true});
+  EXPECT_FALSE(storage::Load<Row>("row.json"));
+  EXPECT_THAT(watch.Take(), ElementsAre("renameat2 refused", "link refused"));
+  EXPECT_EQ(Written("row.json.bad"), "older");
+  EXPECT_EQ(Written("row.json.bad.2"), "[");
+  EXPECT_THAT(session.TakeNotices(),
+              ElementsAre(EndsWith("kept as row.json.bad.2, defaults used")));
+  session.TakeWarnings();
 }
 
 TEST(Storage, LeavesADamagedFileAloneUntilItCanBeSetAside) {

@@ -1,0 +1,28 @@
+// Calls of the file system that a test watches, or has refused as a mount of another kind would
+// refuse them. They stand in for the system's own, which they pass on to otherwise.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace system_calls {
+
+struct Refusals {
+  bool rename_flags = false;  // renameat2 fails as where RENAME_NOREPLACE is unknown.
+  bool hard_links = false;    // link fails as on a file system without them.
+};
+
+// While it stands, the calls are refused as asked and recorded; one at a time.
+class Watch {
+ public:
+  explicit Watch(Refusals refusals = {});
+  ~Watch();
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
+
+  // The calls recorded since the last take, in order: "fsync <path>", "renameat2" and "link", the
+  // last two followed by " refused" where they were.
+  std::vector<std::string> Take();
+};
+
+}  // namespace system_calls
