@@ -74,7 +74,9 @@ void Write(const LogLine& line) {
 }
 
 void Notice(LogType type, FileFault fault, std::string_view file, std::string_view what) {
-  const std::string text = Printable(Format("{}: {}", file, what));
+  // A file that a table names may have a name as long as the table.
+  constexpr std::size_t kLongestName = 120;
+  const std::string text = Format("{}: {}", Printable(file, kLongestName), Printable(what));
   Write({.type = type, .message = text, .told = true});
   Log& state = PerRun<Log>();
   // Told only once somebody hears it.

@@ -79,4 +79,16 @@ TEST(Notices, AreToldOnceARunForEachFaultOfAFileFromTheFirstThatIsHeardAndEscape
               ElementsAre("a.json: damaged at \\x1b[2J", "b.json: \\x87", "a.json: not saved"));
 }
 
+TEST(Notices, CutShortTheNameOfAFileThatATableNames) {
+  const RunStorage run;
+  const Listener listener;
+  std::string name = "Art/";
+  for (int i = 0; i < 10'000; ++i) name += "关";
+
+  log::Notice(LogType::Error, log::FileFault::Unreadable, name, "File name too long; not shown");
+
+  const std::string kept = name.substr(0, 4 + 116 * std::string_view("关").size());
+  EXPECT_THAT(listener.heard, ElementsAre(kept + "…: File name too long; not shown"));
+}
+
 }  // namespace
