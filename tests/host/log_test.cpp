@@ -79,16 +79,24 @@ TEST(Notices, AreToldOnceARunForEachFaultOfAFileFromTheFirstThatIsHeardAndEscape
               ElementsAre("a.json: damaged at \\x1b[2J", "b.json: \\x87", "a.json: not saved"));
 }
 
-TEST(Notices, CutShortTheNameOfAFileThatATableNames) {
+TEST(Notices, ShowOfALongFileNameTheStartAndTheEndAtWholeCharacters) {
   const RunStorage run;
   const Listener listener;
-  std::string name = "Art/";
-  for (int i = 0; i < 10'000; ++i) name += "关";
+  const auto repeated = [](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "关";
+    return text;
+  };
 
-  log::Notice(LogType::Error, log::FileFault::Unreadable, name, "File name too long; not shown");
+  for (const int length : {111, 112, 10'000}) {
+    log::Notice(LogType::Error, log::FileFault::Unreadable, Format("Art/{}.json", repeated(length)),
+                "not shown");
+  }
 
-  const std::string kept = name.substr(0, 4 + 116 * std::string_view("关").size());
-  EXPECT_THAT(listener.heard, ElementsAre(kept + "…: File name too long; not shown"));
+  EXPECT_THAT(listener.heard,
+              ElementsAre(Format("Art/{}.json: not shown", repeated(111)),
+                          Format("Art/{}…{}.json: not shown", repeated(36), repeated(75)),
+                          Format("Art/{}…{}.json: not shown", repeated(36), repeated(75))));
 }
 
 }  // namespace
