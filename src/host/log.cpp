@@ -73,8 +73,27 @@ void Write(const LogLine& line) {
   state.delivering = false;
 }
 
+namespace {
+
+// A file that a table names may have a name as long as the table. Of a long name, the start tells
+// where the file is and the end which file it is.
+std::string NameShown(std::string_view file) {
+  constexpr std::size_t kStart = 40;
+  constexpr std::size_t kEnd = 80;
+  if (Printable(file, kStart + kEnd) == Printable(file)) return Printable(file);
+  std::size_t end = file.size();
+  for (std::size_t characters = 0; end > 0 && characters < kEnd; ++characters) {
+    do {
+      --end;
+    } while (end > 0 && (static_cast<unsigned char>(file[end]) & 0xc0) == 0x80);
+  }
+  return Printable(file, kStart) + Printable(file.substr(end));
+}
+
+}  // namespace
+
 void Notice(LogType type, FileFault fault, std::string_view file, std::string_view what) {
-  const std::string text = Printable(Format("{}: {}", file, what));
+  const std::string text = Format("{}: {}", NameShown(file), Printable(what));
   Write({.type = type, .message = text, .told = true});
   Log& state = PerRun<Log>();
   // Told only once somebody hears it.

@@ -65,7 +65,7 @@ enum class FileFault { Unreadable, Damaged, Unwritable, Findings };
 // switched off, but only the first time in a run that `file` is named with that `fault` while one
 // listens: a fault that recurs at every write is told once, and a later fault of another kind is
 // still told. Control characters and bytes that are not UTF-8 are shown as escapes, since the text
-// comes from files.
+// comes from files, and of a file's name longer than 120 characters only the start and the end.
 void Notice(LogType type, FileFault fault, std::string_view file, std::string_view what);
 template <class... Args>
 void Notice(LogType type, FileFault fault, std::string_view file, FormatText<Args...> what,

@@ -15,6 +15,8 @@ using host::Vec3;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Pair;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
@@ -233,6 +235,15 @@ TEST_F(Placement, CoinsAreCheckedFirstThenTheSideAndTheKindOfCard) {
   EXPECT_EQ(Offer("拒马", {0, 0}, 3), misplaced);
   EXPECT_EQ(Offer("盾兵", {0, 0}, 2), (Answer{1, 2, {"购买", "摆放"}}));
   EXPECT_EQ(Offer("关羽", {3, 7}, 3), (Answer{1, 3, {"购买", "摆放"}}));
+}
+
+TEST_F(Placement, AHeroWhoseCardNamesNoSkeletonIsToldAsAnErrorAndNotAsAFaultOfAFile) {
+  Game::Row("关羽").SpineSkeletonDataAsset = {};
+
+  Hero("关羽", {0, 0});
+
+  EXPECT_THAT(game.TakeNotices(), IsEmpty());
+  EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("加载骨骼数据资源失败")));
 }
 
 TEST_F(Placement, TheStoreLevelCapsTheFieldAndTheBenchTakesEightMore) {

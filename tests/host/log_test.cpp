@@ -79,4 +79,24 @@ TEST(Notices, AreToldOnceARunForEachFaultOfAFileFromTheFirstThatIsHeardAndEscape
               ElementsAre("a.json: damaged at \\x1b[2J", "b.json: \\x87", "a.json: not saved"));
 }
 
+TEST(Notices, ShowOfALongFileNameTheStartAndTheEndAtWholeCharacters) {
+  const RunStorage run;
+  const Listener listener;
+  const auto repeated = [](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "关";
+    return text;
+  };
+
+  for (const int length : {111, 112, 10'000}) {
+    log::Notice(LogType::Error, log::FileFault::Unreadable, Format("Art/{}.json", repeated(length)),
+                "not shown");
+  }
+
+  EXPECT_THAT(listener.heard,
+              ElementsAre(Format("Art/{}.json: not shown", repeated(111)),
+                          Format("Art/{}…{}.json: not shown", repeated(36), repeated(75)),
+                          Format("Art/{}…{}.json: not shown", repeated(36), repeated(75))));
+}
+
 }  // namespace

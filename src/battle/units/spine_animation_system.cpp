@@ -26,13 +26,15 @@ void SpineAnimationSystem::Start() {
   MainSkeleton = &object().At<host::Skeleton>(kMainSkeletonPath);
   if (const host::SkeletonData* data = host::SkeletonData::Load(SpineSkeletonData)) {
     BindSkeletons(*data);
-  } else {
+  } else if (SpineSkeletonData) {
     // Told as a notice of the skeleton's file, so that the fault of the file, told as it was read,
     // is all that the player hears of it.
-    const std::string subject =
-        SpineSkeletonData ? host::assets::JsonFile(SpineSkeletonData.path).string() : object().name;
-    host::log::Notice(host::LogType::Error, host::log::FileFault::Unreadable, subject,
+    host::log::Notice(host::LogType::Error, host::log::FileFault::Unreadable,
+                      host::assets::JsonFile(SpineSkeletonData.path).string(),
                       "从{}加载骨骼数据资源失败", SKELETON_DATA_NAME);
+  } else {
+    // No file is named, so none is at fault.
+    host::log::Error("{}: 从{}加载骨骼数据资源失败", object().name, SKELETON_DATA_NAME);
   }
   InitializeAnimationData();
   ListenTo(*MainSkeleton);
