@@ -29,6 +29,7 @@ class Engine {
   void Step(float seconds);
 
   const DrawList& Draw() { return painter_.Paint(); }
+  const Visual& DrawerOf(std::size_t item) const { return painter_.DrawerOf(item); }
   std::vector<SoundCommand> TakeSounds() { return TakeSoundCommands(); }
   bool quit_requested() const;
 

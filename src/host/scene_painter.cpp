@@ -37,9 +37,11 @@ const DrawList& ScenePainter::Paint() {
   });
 
   list_.clear();
+  drawers_.clear();
   for (const Entry& entry : entries_) {
     Painter painter(entry.look, list_);
     Guarded(*entry.visual, [&] { entry.visual->Draw(painter); });
+    drawers_.resize(list_.size(), entry.visual);
   }
   return list_;
 }

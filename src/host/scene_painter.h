@@ -12,6 +12,8 @@ namespace host {
 class ScenePainter {
  public:
   const DrawList& Paint();
+  // Of each item of the last list, the visual that drew it.
+  const Visual& DrawerOf(std::size_t item) const { return *drawers_.at(item); }
 
  private:
   struct Entry {
@@ -24,6 +26,7 @@ class ScenePainter {
 
   std::vector<Entry> entries_;
   DrawList list_;
+  std::vector<const Visual*> drawers_;
 };
 
 }  // namespace host

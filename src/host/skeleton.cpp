@@ -78,11 +78,32 @@ float Skeleton::PoseTime() const {
   return static_cast<float>(wraps ? std::fmod(time_, duration) : std::min(time_, duration));
 }
 
+float Skeleton::PoseStrength() const {
+  const float time = animation_ ? PoseTime() : 0;
+  return time_ < data_->ease_in ? Eased(Ease::Smooth, time / data_->ease_in) : 1;
+}
+
+Vec2 Skeleton::Posed(std::size_t bone, Vec2 point) const {
+  if (!data_) return Vec2(0);
+  if (animation_) {
+    const float time = PoseTime();
+    const float strength = PoseStrength();
+    // From the bone up to the root, each still bone moving as its parent does.
+    for (std::optional<std::size_t> each = bone; each; each = data_->bones.at(*each).parent) {
+      const SkeletonData::BoneMotion& motion = animation_->bones[*each];
+      if (!motion.IsStill()) {
+        point = Apply(BonePose(data_->bones[*each], motion, time, strength), point);
+      }
+    }
+  }
+  return point * UnitSize();
+}
+
 void Skeleton::Draw(Painter& painter) const {
   if (!data_) return;
 
   const float time = animation_ ? PoseTime() : 0;
-  const float strength = time_ < data_->ease_in ? Eased(Ease::Smooth, time / data_->ease_in) : 1;
+  const float strength = PoseStrength();
   const Affine root = Placement(Vec2(0), 0, Vec2(UnitSize()));
   std::vector<Affine> poses(data_->bones.size(), root);
   for (std::size_t i = 0; animation_ && i < poses.size(); ++i) {

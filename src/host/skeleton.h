@@ -37,11 +37,16 @@ class Skeleton : public Visual {
   // A looping animation is complete once it has played through one time.
   bool IsComplete() const { return animation_ && time_ >= animation_->duration; }
 
+  // Where a point of a bone's drawing stands in this moment's pose, in world units before the
+  // object's own scale, as it is drawn.
+  Vec2 Posed(std::size_t bone, Vec2 point) const;
+
   void Animate() override;
   void Draw(Painter& painter) const override;
 
  private:
   float PoseTime() const;
+  float PoseStrength() const;
 
   const SkeletonData* data_ = nullptr;
   const SkeletonData::Skin* skin_ = nullptr;

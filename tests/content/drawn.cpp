@@ -89,11 +89,12 @@ Box FaceBox(const SpriteDraw& sprite) {
   return {box.x, box.y - box.height, box.width, box.height * 4};
 }
 
-CrowdFaults FindCrowdFaults(const host::DrawList& list) {
+CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of) {
   struct Drawn {
     std::size_t index;
     Box box;
     std::string_view sprite;
+    const void* owner;
   };
   std::vector<Drawn> faces;
   // Of each unit, its bar's frame and its level badge, which are drawn one after the other.
@@ -103,12 +104,15 @@ CrowdFaults FindCrowdFaults(const host::DrawList& list) {
     if (!sprite) continue;
     const Box shown = DrawnBox(*sprite).Intersection(list[i].clip);
     if (shown.width <= 0 || shown.height <= 0) continue;
-    if (IsFace(sprite->sprite)) {
-      faces.push_back({i, FaceBox(*sprite).Intersection(list[i].clip), sprite->sprite});
+    const bool face = IsFace(sprite->sprite);
+    if (!face && sprite->sprite != kBarFrame && sprite->sprite != kLevelBadge) continue;
+    const void* owner = owner_of ? owner_of(i) : nullptr;
+    if (face) {
+      faces.push_back({i, FaceBox(*sprite).Intersection(list[i].clip), sprite->sprite, owner});
     } else if (sprite->sprite == kBarFrame) {
-      overheads.push_back({{i, shown, sprite->sprite}});
-    } else if (sprite->sprite == kLevelBadge && !overheads.empty()) {
-      overheads.back().push_back({i, shown, sprite->sprite});
+      overheads.push_back({{i, shown, sprite->sprite, owner}});
+    } else if (!overheads.empty()) {
+      overheads.back().push_back({i, shown, sprite->sprite, owner});
     }
   }
 
@@ -126,9 +130,11 @@ CrowdFaults FindCrowdFaults(const host::DrawList& list) {
       }
       for (const Drawn& face : faces) {
         if (face.index < mine.index && Overlap(mine.box, face.box, kTouch)) {
-          faults.bars_on_faces.push_back(
-              host::Format("{} {} over the face of {} at {}", PartOf(mine.sprite), Where(mine.box),
-                           face.sprite.substr(kSkins.size()), Where(face.box)));
+          const bool own = mine.owner && mine.owner == face.owner;
+          (own ? faults.own_bars_on_faces : faults.bars_on_faces)
+              .push_back(host::Format("{} {} over the face of {} at {}", PartOf(mine.sprite),
+                                      Where(mine.box), face.sprite.substr(kSkins.size()),
+                                      Where(face.box)));
         }
       }
     }

@@ -2,6 +2,7 @@
 // and whether a bar or a level badge lies on another or across a face.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +28,15 @@ host::Box FaceBox(const host::SpriteDraw& sprite);
 // Each fault, told with where it lies on the screen.
 struct CrowdFaults {
   std::vector<std::string> badges_on_badges;  // A unit's bar or level badge on another's.
-  std::vector<std::string> bars_on_faces;     // A bar or level badge drawn over a face.
+  std::vector<std::string> bars_on_faces;     // A bar or level badge drawn over another's face.
+  // Over its own unit's face, as a boss's bar across his chest may touch his chin.
+  std::vector<std::string> own_bars_on_faces;
 
   bool empty() const { return badges_on_badges.empty() && bars_on_faces.empty(); }
 };
-CrowdFaults FindCrowdFaults(const host::DrawList& list);
+// Tells the unit that drew an item of the list, or null where it knows none; an item of no known
+// unit is taken as another's.
+using OwnerOf = std::function<const void*(std::size_t item)>;
+CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of = {});
 
 }  // namespace drawn

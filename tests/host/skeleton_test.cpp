@@ -48,6 +48,9 @@ class Skeletons : public testing::Test {
   void ExpectHandAt(Vec2 place) {
     const Vec2 drawn = Hand().transform[2] - kScreen.centre();
     EXPECT_LT(glm::distance(drawn, place), 1e-3) << drawn.x << ", " << drawn.y;
+    // The hand's corner, where its bone's pose takes it.
+    const Vec2 posed = skeleton.Posed(1, {30, 0});
+    EXPECT_LT(glm::distance(posed, place), 1e-3) << posed.x << ", " << posed.y;
   }
 
   const SkeletonData data = SkeletonData::Parse(kFigure);

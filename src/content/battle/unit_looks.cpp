@@ -188,6 +188,17 @@ float Overhead::Neck(const host::Skeleton& figure) const {
   return -head->pivot.y * figure.UnitSize() * std::abs(figure.object().local_scale.y) * kCellWidth;
 }
 
+host::Vec2 Overhead::HeadAside(const host::Skeleton& figure) const {
+  const host::SkeletonData* data = figure.data();
+  if (!data) return {0, 0};
+  const auto head = std::ranges::find(data->bones, "head", &host::SkeletonData::Bone::name);
+  if (head == data->bones.end()) return {0, 0};
+  const host::Vec2 moved =
+      figure.Posed(head - data->bones.begin(), head->pivot) - head->pivot * figure.UnitSize();
+  const host::Vec3 scale = glm::abs(figure.object().local_scale) * kCellWidth;
+  return {unit_.Modle->local_scale.x * moved.x * scale.x, -moved.y * scale.y};
+}
+
 host::Vec2 Overhead::Lift() const {
   // Just over the heads and their caps, as drawn in the figures' skins. A boss's head reaches the
   // faces of those a cell behind him, so his lie across his chest, the level badge under his chin.
@@ -224,8 +235,9 @@ host::Box Overhead::Faces() const {
         figure->place.y - skeleton.Crown() * std::abs(skeleton.object().local_scale.y) * kCellWidth;
     const float neck = figure->place.y - Neck(skeleton);
     const float top = crown + kBrows * (neck - crown);
-    const host::Box face{facing * (figure->place.x - crew_aside) - kHalfWidth, top, 2 * kHalfWidth,
-                         neck + kChin - top};
+    const host::Box face = Moved({facing * (figure->place.x - crew_aside) - kHalfWidth, top,
+                                  2 * kHalfWidth, neck + kChin - top},
+                                 HeadAside(skeleton));
     faces = faces.width > 0 ? Union(faces, face) : face;
   }
   return {faces.x * scale, faces.y * scale, faces.width * scale, faces.height * scale};

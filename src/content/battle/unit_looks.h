@@ -122,6 +122,8 @@ class Overhead final : public host::Visual {
   host::Vec2 HighestCrown() const;
   // How far over the feet a figure's neck stands, at its own size.
   float Neck(const host::Skeleton& figure) const;
+  // How far a figure's head is drawn from where it stands in the setup pose, at its own size.
+  host::Vec2 HeadAside(const host::Skeleton& figure) const;
   // Where the badges' sheet stands from the feet, on the screen.
   host::Vec2 Lift() const;
 
