@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "desktop/text_layout.h"
 
@@ -13,6 +14,19 @@ using host::Box;
 using host::Vec2;
 
 constexpr SDL_Color kInk{0x2b, 0x1d, 0x16, 0xff};
+
+// Fewer opaque triangles than this at the end of a mesh cost less to draw than a texture to keep.
+constexpr std::size_t kFewestKeptVertices = 3 * 64;
+
+bool IsOpaque(std::span<const SDL_Vertex> triangle) {
+  return std::ranges::all_of(triangle,
+                             [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
+}
+
+bool SameVertices(std::span<const SDL_Vertex> a, std::span<const SDL_Vertex> b) {
+  static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color), "no padding");
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
 
 SDL_Color ToBytes(const host::Color& color) {
   // Rounds half up, as std::lround would for these, without a call for each channel of each
@@ -61,6 +75,7 @@ void Renderer::Draw(const host::DrawList& list) {
 
   batches_.clear();
   triangles_.clear();
+  meshes_drawn_ = 0;
   for (const host::DrawItem& item : list) {
     if (item.clip.width <= 0 || item.clip.height <= 0) continue;
     clip_ = item.clip;
@@ -116,11 +131,55 @@ void Renderer::Add(const host::TextDraw& text) {
 
 void Renderer::Add(const host::MeshDraw& mesh) {
   const Vec2 white = sprites_.white().on_texture.centre();
-  Use(sprites_.white().texture, SDL_BLENDMODE_BLEND);
+  mesh_.clear();
   for (const auto& [position, color] : mesh.triangles) {
     const Vec2 pixel = viewport_.ToWindow(position);
-    triangles_.push_back({{pixel.x, pixel.y}, ToBytes(color), {white.x, white.y}});
+    mesh_.push_back({{pixel.x, pixel.y}, ToBytes(color), {white.x, white.y}});
   }
+  const auto all = std::span<const SDL_Vertex>(mesh_);
+  std::size_t opaque = mesh_.size() - mesh_.size() % 3;
+  while (opaque >= 3 && IsOpaque(all.subspan(opaque - 3, 3))) opaque -= 3;
+
+  Use(sprites_.white().texture, SDL_BLENDMODE_BLEND);
+  SDL_Texture* const kept =
+      mesh_.size() - opaque >= kFewestKeptVertices ? Kept(all.subspan(opaque)) : nullptr;
+  triangles_.insert(triangles_.end(), all.begin(), kept ? all.begin() + opaque : all.end());
+  if (!kept) return;
+  glm::ivec2 size(0);
+  SDL_GetRendererOutputSize(window_.renderer(), &size.x, &size.y);
+  Use(kept, SDL_BLENDMODE_BLEND);
+  AddQuad(Onto({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}), {0, 0, 1, 1},
+          host::Color());
+}
+
+SDL_Texture* Renderer::Kept(std::span<const SDL_Vertex> opaque) {
+  SDL_Renderer* renderer = window_.renderer();
+  if (meshes_drawn_ == kept_meshes_.size()) kept_meshes_.emplace_back();
+  KeptMesh& kept = kept_meshes_[meshes_drawn_++];
+  glm::ivec2 size(0);
+  SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+  if (kept.size != size) {
+    kept = {.size = size,
+            .texture = Owned<SDL_Texture, SDL_DestroyTexture>(SDL_CreateTexture(
+                renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y))};
+    // Read texel for pixel, where a filter might blend a hair of the next.
+    SDL_SetTextureScaleMode(kept.texture.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(kept.texture.get(), SDL_BLENDMODE_BLEND);
+  }
+  if (!kept.texture) return nullptr;
+
+  if (!SameVertices(kept.triangles, opaque)) {
+    // Nothing of this frame is queued yet, so the texture is drawn before any of it.
+    if (SDL_SetRenderTarget(renderer, kept.texture.get()) != 0) return nullptr;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_Texture* const white = sprites_.white().texture;
+    SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, white, opaque.data(), static_cast<int>(opaque.size()), nullptr, 0);
+    SDL_SetRenderTarget(renderer, nullptr);
+    kept.triangles.assign(opaque.begin(), opaque.end());
+  }
+  return kept.texture.get();
 }
 
 void Renderer::AddQuad(const Affine& place, const Box& on_texture, const host::Color& color) {

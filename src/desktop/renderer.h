@@ -1,9 +1,11 @@
 // Draws the engine's draw list into the window, in as few calls as it can.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "desktop/font.h"
+#include "desktop/owned.h"
 #include "desktop/sprites.h"
 #include "desktop/window.h"
 #include "host/draw_list.h"
@@ -36,6 +38,10 @@ class Renderer {
   void Add(const host::SpriteDraw& sprite);
   void Add(const host::TextDraw& text);
   void Add(const host::MeshDraw& mesh);
+  // The opaque triangles at the end of a mesh, drawn on a texture of the window's size whenever
+  // they change, so that a mesh that stays from frame to frame costs one quad. Nothing under an
+  // opaque triangle shows, so the pixels are the same. Null where no texture can be drawn on.
+  SDL_Texture* Kept(std::span<const SDL_Vertex> opaque);
 
   // `place` takes the unit square to pixels.
   void AddQuad(const host::Affine& place, const host::Box& on_texture, const host::Color& color);
@@ -53,6 +59,16 @@ class Renderer {
   host::Box clip_;
   std::vector<Batch> batches_;
   std::vector<SDL_Vertex> triangles_;
+
+  // The opaque end of each mesh of the frame, in the order drawn, as it was drawn last.
+  struct KeptMesh {
+    std::vector<SDL_Vertex> triangles;
+    glm::ivec2 size{0};
+    Owned<SDL_Texture, SDL_DestroyTexture> texture;
+  };
+  std::vector<KeptMesh> kept_meshes_;
+  std::size_t meshes_drawn_ = 0;
+  std::vector<SDL_Vertex> mesh_;
 };
 
 }  // namespace desktop
