@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "desktop/text_layout.h"
 
@@ -23,8 +24,9 @@ bool IsOpaque(std::span<const SDL_Vertex> triangle) {
                              [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
 }
 
-bool SameVertices(std::span<const SDL_Vertex> a, std::span<const SDL_Vertex> b) {
-  static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color), "no padding");
+bool SameVertices(std::span<const host::MeshDraw::Vertex> a,
+                  std::span<const host::MeshDraw::Vertex> b) {
+  static_assert(sizeof(host::MeshDraw::Vertex) == sizeof(Vec2) + sizeof(host::Color), "no padding");
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
 }
 
@@ -130,56 +132,59 @@ void Renderer::Add(const host::TextDraw& text) {
 }
 
 void Renderer::Add(const host::MeshDraw& mesh) {
-  const Vec2 white = sprites_.white().on_texture.centre();
-  mesh_.clear();
-  for (const auto& [position, color] : mesh.triangles) {
-    const Vec2 pixel = viewport_.ToWindow(position);
-    mesh_.push_back({{pixel.x, pixel.y}, ToBytes(color), {white.x, white.y}});
-  }
-  const auto all = std::span<const SDL_Vertex>(mesh_);
-  std::size_t opaque = mesh_.size() - mesh_.size() % 3;
-  while (opaque >= 3 && IsOpaque(all.subspan(opaque - 3, 3))) opaque -= 3;
-
-  Use(sprites_.white().texture, SDL_BLENDMODE_BLEND);
-  SDL_Texture* const kept =
-      mesh_.size() - opaque >= kFewestKeptVertices ? Kept(all.subspan(opaque)) : nullptr;
-  triangles_.insert(triangles_.end(), all.begin(), kept ? all.begin() + opaque : all.end());
-  if (!kept) return;
+  if (meshes_drawn_ == kept_meshes_.size()) kept_meshes_.emplace_back();
+  KeptMesh& kept = kept_meshes_[meshes_drawn_++];
   glm::ivec2 size(0);
   SDL_GetRendererOutputSize(window_.renderer(), &size.x, &size.y);
-  Use(kept, SDL_BLENDMODE_BLEND);
+  if (kept.size != size || kept.viewport.scale != viewport_.scale ||
+      kept.viewport.origin != viewport_.origin || !SameVertices(kept.source, mesh.triangles)) {
+    Keep(kept, mesh, size);
+  }
+
+  Use(sprites_.white().texture, SDL_BLENDMODE_BLEND);
+  triangles_.insert(triangles_.end(), kept.drawn_anew.begin(), kept.drawn_anew.end());
+  if (!kept.shows_opaque) return;
+  Use(kept.texture.get(), SDL_BLENDMODE_BLEND);
   AddQuad(Onto({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}), {0, 0, 1, 1},
           host::Color());
 }
 
-SDL_Texture* Renderer::Kept(std::span<const SDL_Vertex> opaque) {
+void Renderer::Keep(KeptMesh& kept, const host::MeshDraw& mesh, glm::ivec2 size) {
+  const Vec2 white = sprites_.white().on_texture.centre();
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(mesh.triangles.size());
+  for (const auto& [position, color] : mesh.triangles) {
+    const Vec2 pixel = viewport_.ToWindow(position);
+    vertices.push_back({{pixel.x, pixel.y}, ToBytes(color), {white.x, white.y}});
+  }
+  std::size_t opaque = vertices.size() - vertices.size() % 3;
+  while (opaque >= 3 && IsOpaque(std::span(vertices).subspan(opaque - 3, 3))) opaque -= 3;
+
   SDL_Renderer* renderer = window_.renderer();
-  if (meshes_drawn_ == kept_meshes_.size()) kept_meshes_.emplace_back();
-  KeptMesh& kept = kept_meshes_[meshes_drawn_++];
-  glm::ivec2 size(0);
-  SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
   if (kept.size != size) {
-    kept = {.size = size,
-            .texture = Owned<SDL_Texture, SDL_DestroyTexture>(SDL_CreateTexture(
-                renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y))};
+    kept.size = size;
+    kept.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                         size.x, size.y));
     // Read texel for pixel, where a filter might blend a hair of the next.
     SDL_SetTextureScaleMode(kept.texture.get(), SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(kept.texture.get(), SDL_BLENDMODE_BLEND);
   }
-  if (!kept.texture) return nullptr;
-
-  if (!SameVertices(kept.triangles, opaque)) {
-    // Nothing of this frame is queued yet, so the texture is drawn before any of it.
-    if (SDL_SetRenderTarget(renderer, kept.texture.get()) != 0) return nullptr;
+  kept.source = mesh.triangles;
+  kept.viewport = viewport_;
+  // Nothing of this frame is queued yet, so the texture is drawn before any of it.
+  kept.shows_opaque = vertices.size() - opaque >= kFewestKeptVertices && kept.texture &&
+                      SDL_SetRenderTarget(renderer, kept.texture.get()) == 0;
+  if (kept.shows_opaque) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
-    SDL_Texture* const white = sprites_.white().texture;
-    SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, white, opaque.data(), static_cast<int>(opaque.size()), nullptr, 0);
+    SDL_Texture* const white_texture = sprites_.white().texture;
+    SDL_SetTextureBlendMode(white_texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, white_texture, vertices.data() + opaque,
+                       static_cast<int>(vertices.size() - opaque), nullptr, 0);
     SDL_SetRenderTarget(renderer, nullptr);
-    kept.triangles.assign(opaque.begin(), opaque.end());
+    vertices.resize(opaque);
   }
-  return kept.texture.get();
+  kept.drawn_anew = std::move(vertices);
 }
 
 void Renderer::AddQuad(const Affine& place, const Box& on_texture, const host::Color& color) {

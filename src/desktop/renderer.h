@@ -1,7 +1,6 @@
 // Draws the engine's draw list into the window, in as few calls as it can.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "desktop/font.h"
@@ -38,10 +37,6 @@ class Renderer {
   void Add(const host::SpriteDraw& sprite);
   void Add(const host::TextDraw& text);
   void Add(const host::MeshDraw& mesh);
-  // The opaque triangles at the end of a mesh, drawn on a texture of the window's size whenever
-  // they change, so that a mesh that stays from frame to frame costs one quad. Nothing under an
-  // opaque triangle shows, so the pixels are the same. Null where no texture can be drawn on.
-  SDL_Texture* Kept(std::span<const SDL_Vertex> opaque);
 
   // `place` takes the unit square to pixels.
   void AddQuad(const host::Affine& place, const host::Box& on_texture, const host::Color& color);
@@ -60,15 +55,22 @@ class Renderer {
   std::vector<Batch> batches_;
   std::vector<SDL_Vertex> triangles_;
 
-  // The opaque end of each mesh of the frame, in the order drawn, as it was drawn last.
+  // How each mesh of the frame, in the order drawn, was drawn last. The opaque triangles at its end
+  // are drawn on a texture of the window's size whenever the mesh changes, so that a mesh that
+  // stays from frame to frame costs one quad. Nothing under an opaque triangle shows, so the pixels
+  // are the same.
   struct KeptMesh {
-    std::vector<SDL_Vertex> triangles;
+    std::vector<host::MeshDraw::Vertex> source;
+    Viewport viewport{host::Vec2(1)};
     glm::ivec2 size{0};
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
+    bool shows_opaque = false;           // Drawn on the texture, else drawn anew.
+    std::vector<SDL_Vertex> drawn_anew;  // Each frame, before the texture.
   };
+  void Keep(KeptMesh& kept, const host::MeshDraw& mesh, glm::ivec2 size);
+
   std::vector<KeptMesh> kept_meshes_;
   std::size_t meshes_drawn_ = 0;
-  std::vector<SDL_Vertex> mesh_;
 };
 
 }  // namespace desktop
