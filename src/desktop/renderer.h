@@ -1,6 +1,7 @@
 // Draws the engine's draw list into the window, in as few calls as it can.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "desktop/font.h"
@@ -31,7 +32,8 @@ class Renderer {
     };
 
     State state;
-    std::size_t first;  // Its vertices end where the next batch begins.
+    std::vector<SDL_Vertex> vertices;
+    host::Box reach;  // Of its triangles, on the window.
   };
 
   void Add(const host::SpriteDraw& sprite);
@@ -43,6 +45,8 @@ class Renderer {
 
   // For the triangles that are added next.
   void Use(SDL_Texture* texture, SDL_BlendMode blend);
+  // Triangles, to be drawn after all that was added before them.
+  void Append(std::span<const SDL_Vertex> vertices);
 
   void Submit() const;
 
@@ -52,8 +56,8 @@ class Renderer {
   Font font_;
 
   host::Box clip_;
+  Batch::State state_{};
   std::vector<Batch> batches_;
-  std::vector<SDL_Vertex> triangles_;
 
   // How each mesh of the frame, in the order drawn, was drawn last. The opaque triangles at its end
   // are drawn on a texture of the window's size whenever the mesh changes, so that a mesh that

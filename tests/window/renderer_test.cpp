@@ -191,6 +191,25 @@ TEST_F(Drawing, AMeshThatStaysIsShownAsIfDrawnAnewAndAChangedOneAsChanged) {
   }
 }
 
+TEST_F(Drawing, WhatIsDrawnLaterStaysOverWhatItCovers) {
+  // Plain colours, added colours and a large picture are drawn in calls of their own, and those of
+  // one kind may be gathered into one call only where nothing drawn between them lies.
+  Paint("wall", 600, [](int, int) { return kWhite; });
+  const auto at = [this](int x, int y) { return Read({x / 2, kBar + y / 2, 1, 1}).front(); };
+  host::DrawItem added = Stamp("", {100, 0, 200, 200}, Color::Hex(0x00ff00));
+  std::get<host::SpriteDraw>(added.shape).additive = true;
+  renderer_.Draw({Stamp("", {0, 0, 200, 200}, Color::Hex(0x000000)), added,
+                  Stamp("", {150, 50, 100, 100}, Color::Hex(0x000000)),
+                  Stamp("wall", {600, 100, 600, 600}, Color::Hex(0x00ff00)),
+                  Stamp("", {650, 150, 100, 100}, Color::Hex(0xff00ff, 0.5f)),
+                  Stamp("", {0, 600, 100, 100}, Color::Hex(0x00ff00))});
+  EXPECT_EQ(at(120, 20), 255);    // Added over black.
+  EXPECT_EQ(at(200, 100), 0);     // Black over that.
+  EXPECT_EQ(at(1100, 600), 255);  // The picture.
+  EXPECT_EQ(at(700, 200), 127);   // Faded magenta over it.
+  EXPECT_EQ(at(50, 650), 255);    // Alone.
+}
+
 TEST_F(Drawing, ALetterIsCentredInItsBoxAndItsOutlineSurroundsItEvenly) {
   host::TextDraw text{"国", host::kScreen, {.size = 200}};
   renderer_.Draw({{text}});
