@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <span>
 
 #include "desktop/text_layout.h"
 
@@ -13,6 +16,34 @@ using host::Box;
 using host::Vec2;
 
 constexpr SDL_Color kInk{0x2b, 0x1d, 0x16, 0xff};
+
+// How many batches back a triangle may look for one that it can join.
+constexpr std::size_t kBatchesLookedBack = 16;
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Box Union(const Box& a, const Box& b) {
+  const float left = std::min(a.x, b.x);
+  const float top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.width, b.x + b.width) - left,
+          std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+// Fewer opaque triangles than this at the end of a mesh cost less to draw than a texture to keep.
+constexpr std::size_t kFewestKeptVertices = 3 * 64;
+
+bool IsOpaque(std::span<const SDL_Vertex> triangle) {
+  return std::ranges::all_of(triangle,
+                             [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
+}
+
+bool SameVertices(std::span<const host::MeshDraw::Vertex> a,
+                  std::span<const host::MeshDraw::Vertex> b) {
+  static_assert(sizeof(host::MeshDraw::Vertex) == sizeof(Vec2) + sizeof(host::Color), "no padding");
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
 
 SDL_Color ToBytes(const host::Color& color) {
   // Rounds half up, as std::lround would for these, without a call for each channel of each
@@ -60,7 +91,7 @@ void Renderer::Draw(const host::DrawList& list) {
   font_.ForgetIfCrowded();
 
   batches_.clear();
-  triangles_.clear();
+  meshes_drawn_ = 0;
   for (const host::DrawItem& item : list) {
     if (item.clip.width <= 0 || item.clip.height <= 0) continue;
     clip_ = item.clip;
@@ -115,12 +146,61 @@ void Renderer::Add(const host::TextDraw& text) {
 }
 
 void Renderer::Add(const host::MeshDraw& mesh) {
-  const Vec2 white = sprites_.white().on_texture.centre();
+  if (meshes_drawn_ == kept_meshes_.size()) kept_meshes_.emplace_back();
+  KeptMesh& kept = kept_meshes_[meshes_drawn_++];
+  glm::ivec2 size(0);
+  SDL_GetRendererOutputSize(window_.renderer(), &size.x, &size.y);
+  if (kept.size != size || kept.viewport.scale != viewport_.scale ||
+      kept.viewport.origin != viewport_.origin || !SameVertices(kept.source, mesh.triangles)) {
+    Keep(kept, mesh, size);
+  }
+
   Use(sprites_.white().texture, SDL_BLENDMODE_BLEND);
+  for (std::size_t i = 0; i + 3 <= kept.drawn_anew.size(); i += 3) {
+    Append(std::span(kept.drawn_anew).subspan(i, 3));
+  }
+  if (!kept.shows_opaque) return;
+  Use(kept.texture.get(), SDL_BLENDMODE_BLEND);
+  AddQuad(Onto({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}), {0, 0, 1, 1},
+          host::Color());
+}
+
+void Renderer::Keep(KeptMesh& kept, const host::MeshDraw& mesh, glm::ivec2 size) {
+  const Vec2 white = sprites_.white().on_texture.centre();
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(mesh.triangles.size());
   for (const auto& [position, color] : mesh.triangles) {
     const Vec2 pixel = viewport_.ToWindow(position);
-    triangles_.push_back({{pixel.x, pixel.y}, ToBytes(color), {white.x, white.y}});
+    vertices.push_back({{pixel.x, pixel.y}, ToBytes(color), {white.x, white.y}});
   }
+  std::size_t opaque = vertices.size() - vertices.size() % 3;
+  while (opaque >= 3 && IsOpaque(std::span(vertices).subspan(opaque - 3, 3))) opaque -= 3;
+
+  SDL_Renderer* renderer = window_.renderer();
+  if (kept.size != size) {
+    kept.size = size;
+    kept.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                         size.x, size.y));
+    // Read texel for pixel, where a filter might blend a hair of the next.
+    SDL_SetTextureScaleMode(kept.texture.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(kept.texture.get(), SDL_BLENDMODE_BLEND);
+  }
+  kept.source = mesh.triangles;
+  kept.viewport = viewport_;
+  // Nothing of this frame is queued yet, so the texture is drawn before any of it.
+  kept.shows_opaque = vertices.size() - opaque >= kFewestKeptVertices && kept.texture &&
+                      SDL_SetRenderTarget(renderer, kept.texture.get()) == 0;
+  if (kept.shows_opaque) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_Texture* const white_texture = sprites_.white().texture;
+    SDL_SetTextureBlendMode(white_texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, white_texture, vertices.data() + opaque,
+                       static_cast<int>(vertices.size() - opaque), nullptr, 0);
+    SDL_SetRenderTarget(renderer, nullptr);
+    vertices.resize(opaque);
+  }
+  kept.drawn_anew = std::move(vertices);
 }
 
 void Renderer::AddQuad(const Affine& place, const Box& on_texture, const host::Color& color) {
@@ -133,29 +213,49 @@ void Renderer::AddQuad(const Affine& place, const Box& on_texture, const host::C
   };
   const SDL_Vertex first = corner(0, 0);
   const SDL_Vertex opposite = corner(1, 1);
-  triangles_.insert(triangles_.end(),
-                    {first, corner(1, 0), opposite, first, opposite, corner(0, 1)});
+  const SDL_Vertex quad[] = {first, corner(1, 0), opposite, first, opposite, corner(0, 1)};
+  Append(quad);
 }
 
-void Renderer::Use(SDL_Texture* texture, SDL_BlendMode blend) {
-  const Batch::State state{texture, blend, clip_};
-  if (batches_.empty() || batches_.back().state != state) {
-    batches_.push_back({state, triangles_.size()});
+void Renderer::Use(SDL_Texture* texture, SDL_BlendMode blend) { state_ = {texture, blend, clip_}; }
+
+void Renderer::Append(std::span<const SDL_Vertex> vertices) {
+  // What the triangles may touch: every pixel whose middle lies within their bounds, and a pixel
+  // more for rounding.
+  glm::vec2 low(std::numeric_limits<float>::infinity());
+  glm::vec2 high(-std::numeric_limits<float>::infinity());
+  for (const SDL_Vertex& vertex : vertices) {
+    low = glm::min(low, glm::vec2(vertex.position.x, vertex.position.y));
+    high = glm::max(high, glm::vec2(vertex.position.x, vertex.position.y));
   }
+  const Box reach{low.x - 1, low.y - 1, high.x - low.x + 2, high.y - low.y + 2};
+
+  // They may join an earlier batch of theirs, so long as nothing drawn since lies where they do:
+  // pixels apart are the same in whichever order they are drawn.
+  Batch* joined = nullptr;
+  for (std::size_t back = 0; back < std::min(batches_.size(), kBatchesLookedBack); ++back) {
+    Batch& batch = batches_[batches_.size() - 1 - back];
+    if (batch.state == state_) {
+      joined = &batch;
+      break;
+    }
+    if (Overlap(batch.reach, reach)) break;
+  }
+  if (!joined) joined = &batches_.emplace_back(Batch{.state = state_, .reach = reach});
+  joined->vertices.insert(joined->vertices.end(), vertices.begin(), vertices.end());
+  joined->reach = Union(joined->reach, reach);
 }
 
 void Renderer::Submit() const {
   SDL_Renderer* renderer = window_.renderer();
   SDL_SetRenderDrawColor(renderer, kInk.r, kInk.g, kInk.b, kInk.a);
   SDL_RenderClear(renderer);
-  for (std::size_t i = 0; i < batches_.size(); ++i) {
-    const auto& [state, first] = batches_[i];
-    const std::size_t end = i + 1 < batches_.size() ? batches_[i + 1].first : triangles_.size();
+  for (const auto& [state, vertices, reach] : batches_) {
     const SDL_Rect clip = InPixels(state.clip, viewport_);
     SDL_RenderSetClipRect(renderer, &clip);
     SDL_SetTextureBlendMode(state.texture, state.blend);
-    SDL_RenderGeometry(renderer, state.texture, triangles_.data() + first,
-                       static_cast<int>(end - first), nullptr, 0);
+    SDL_RenderGeometry(renderer, state.texture, vertices.data(), static_cast<int>(vertices.size()),
+                       nullptr, 0);
   }
 }
 

@@ -1,9 +1,11 @@
 // Draws the engine's draw list into the window, in as few calls as it can.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "desktop/font.h"
+#include "desktop/owned.h"
 #include "desktop/sprites.h"
 #include "desktop/window.h"
 #include "host/draw_list.h"
@@ -30,7 +32,8 @@ class Renderer {
     };
 
     State state;
-    std::size_t first;  // Its vertices end where the next batch begins.
+    std::vector<SDL_Vertex> vertices;
+    host::Box reach;  // Of its triangles, on the window.
   };
 
   void Add(const host::SpriteDraw& sprite);
@@ -42,6 +45,8 @@ class Renderer {
 
   // For the triangles that are added next.
   void Use(SDL_Texture* texture, SDL_BlendMode blend);
+  // Triangles, to be drawn after all that was added before them.
+  void Append(std::span<const SDL_Vertex> vertices);
 
   void Submit() const;
 
@@ -51,8 +56,25 @@ class Renderer {
   Font font_;
 
   host::Box clip_;
+  Batch::State state_{};
   std::vector<Batch> batches_;
-  std::vector<SDL_Vertex> triangles_;
+
+  // How each mesh of the frame, in the order drawn, was drawn last. The opaque triangles at its end
+  // are drawn on a texture of the window's size whenever the mesh changes, so that a mesh that
+  // stays from frame to frame costs one quad. Nothing under an opaque triangle shows, so the pixels
+  // are the same.
+  struct KeptMesh {
+    std::vector<host::MeshDraw::Vertex> source;
+    Viewport viewport{host::Vec2(1)};
+    glm::ivec2 size{0};
+    Owned<SDL_Texture, SDL_DestroyTexture> texture;
+    bool shows_opaque = false;           // Drawn on the texture, else drawn anew.
+    std::vector<SDL_Vertex> drawn_anew;  // Each frame, before the texture.
+  };
+  void Keep(KeptMesh& kept, const host::MeshDraw& mesh, glm::ivec2 size);
+
+  std::vector<KeptMesh> kept_meshes_;
+  std::size_t meshes_drawn_ = 0;
 };
 
 }  // namespace desktop

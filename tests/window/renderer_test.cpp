@@ -33,6 +33,42 @@ host::DrawItem Stamp(std::string_view sprite, Box box, Color color = {},
 
 host::DrawItem Backdrop(std::uint32_t rgb) { return Stamp("", host::kScreen, Color::Hex(rgb)); }
 
+// A winding band, as the river's are drawn: a fading rim first, and then, over it, opaque bands
+// from `inner` at its middle to `outer`.
+host::MeshDraw Band(Color inner, Color outer, float lift = 0) {
+  const Color between{(inner.r + outer.r) / 2, (inner.g + outer.g) / 2, (inner.b + outer.b) / 2};
+  host::MeshDraw mesh;
+  constexpr int kSegments = 40;
+  const auto middle = [&](int i) {
+    const float x = 100 + 25.f * static_cast<float>(i);
+    return host::Vec2(x, 360 + lift + 100 * std::sin(x / 150));
+  };
+  const auto band = [&](float from, float to, Color near, Color far) {
+    for (const float side : {-1.f, 1.f}) {
+      for (int i = 1; i <= kSegments; ++i) {
+        const auto at = [&](int j, float offset, Color color) {
+          return host::MeshDraw::Vertex{middle(j) + host::Vec2(0, side * offset), color};
+        };
+        mesh.triangles.insert(mesh.triangles.end(),
+                              {at(i - 1, from, near), at(i - 1, to, far), at(i, to, far),
+                               at(i - 1, from, near), at(i, to, far), at(i, from, near)});
+      }
+    }
+  };
+  band(60, 80, outer, outer.Faded(0));
+  band(30.3f, 60, between, outer);
+  band(0, 30.3f, inner, between);
+  return mesh;
+}
+
+// The same, drawn with a faint triangle after it, out of sight.
+host::MeshDraw WithAFaintEnd(host::MeshDraw mesh) {
+  const Color faint = Color().Faded(0.5f);
+  mesh.triangles.insert(mesh.triangles.end(),
+                        {{{-50, -50}, faint}, {{-40, -50}, faint}, {{-50, -40}, faint}});
+  return mesh;
+}
+
 class Drawing : public testing::Test {
  protected:
   template <class PixelAt>
@@ -53,6 +89,14 @@ class Drawing : public testing::Test {
     std::vector<int> greens;
     for (const SDL_Color& pixel : pixels) greens.push_back(pixel.g);
     return greens;
+  }
+
+  // Every channel of every pixel in the window.
+  std::vector<SDL_Color> Shown() const {
+    std::vector<SDL_Color> pixels(static_cast<std::size_t>(kWindow.x) * kWindow.y);
+    SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                         kWindow.x * 4);
+    return pixels;
   }
 
   // The smallest rectangle around the window's bright pixels.
@@ -124,6 +168,46 @@ TEST_F(Drawing, PiecesOfOnePictureMeetWithoutASeam) {
   }
   renderer_.Draw(list);
   EXPECT_THAT(Read({0, kBar, 101, 101}), Each(testing::AllOf(Ge(127), testing::Le(129))));
+}
+
+TEST_F(Drawing, AMeshThatStaysIsShownAsIfDrawnAnewAndAChangedOneAsChanged) {
+  const auto shown = [this](host::MeshDraw mesh) {
+    renderer_.Draw({Backdrop(0x305020), {std::move(mesh), {0, 100, 1280, 520}}});
+    std::vector<SDL_Color> pixels = Shown();
+    return std::vector<std::uint32_t>(
+        reinterpret_cast<const std::uint32_t*>(pixels.data()),
+        reinterpret_cast<const std::uint32_t*>(pixels.data()) + pixels.size());
+  };
+  const Color water = Color::Hex(0x6ba4b6);
+  const Color sand = Color::Hex(0xe0cd98);
+  const std::vector<std::uint32_t> drawn_anew = shown(WithAFaintEnd(Band(water, sand)));
+
+  shown(Band(water, sand));
+  EXPECT_EQ(shown(Band(water, sand)), drawn_anew);
+  for (const host::MeshDraw& changed : {Band(sand, water), Band(water, sand, 0.4f)}) {
+    const std::vector<std::uint32_t> shown_changed = shown(changed);
+    EXPECT_NE(shown_changed, drawn_anew);
+    EXPECT_EQ(shown_changed, shown(WithAFaintEnd(changed)));
+  }
+}
+
+TEST_F(Drawing, WhatIsDrawnLaterStaysOverWhatItCovers) {
+  // Plain colours, added colours and a large picture are drawn in calls of their own, and those of
+  // one kind may be gathered into one call only where nothing drawn between them lies.
+  Paint("wall", 600, [](int, int) { return kWhite; });
+  const auto at = [this](int x, int y) { return Read({x / 2, kBar + y / 2, 1, 1}).front(); };
+  host::DrawItem added = Stamp("", {100, 0, 200, 200}, Color::Hex(0x00ff00));
+  std::get<host::SpriteDraw>(added.shape).additive = true;
+  renderer_.Draw({Stamp("", {0, 0, 200, 200}, Color::Hex(0x000000)), added,
+                  Stamp("", {150, 50, 100, 100}, Color::Hex(0x000000)),
+                  Stamp("wall", {600, 100, 600, 600}, Color::Hex(0x00ff00)),
+                  Stamp("", {650, 150, 100, 100}, Color::Hex(0xff00ff, 0.5f)),
+                  Stamp("", {0, 600, 100, 100}, Color::Hex(0x00ff00))});
+  EXPECT_EQ(at(120, 20), 255);    // Added over black.
+  EXPECT_EQ(at(200, 100), 0);     // Black over that.
+  EXPECT_EQ(at(1100, 600), 255);  // The picture.
+  EXPECT_EQ(at(700, 200), 127);   // Faded magenta over it.
+  EXPECT_EQ(at(50, 650), 255);    // Alone.
 }
 
 TEST_F(Drawing, ALetterIsCentredInItsBoxAndItsOutlineSurroundsItEvenly) {
