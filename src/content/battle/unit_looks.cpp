@@ -1,18 +1,23 @@
 #include "content/battle/unit_looks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "battle/flow/game_play_manager.h"
 #include "battle/movement/attack_point_unified_manager.h"
+#include "battle/movement/character_move_action.h"
 #include "battle/name_rule.h"
 #include "battle/rules.h"
 #include "battle/states/character_controller.h"
 #include "battle/units/character_spine.h"
 #include "content/battle/stage.h"
 #include "host/particles.h"
+#include "host/per_run.h"
 #include "host/pointer.h"
 #include "host/time.h"
 
@@ -94,6 +99,45 @@ host::Box Moved(const host::Box& box, host::Vec2 by) {
 bool Overlap(const host::Box& one, const host::Box& other) {
   const host::Box both = one.Intersection(other);
   return both.width > 0 && both.height > 0;
+}
+
+// A unit of one side of the fight, with how it is drawn among the others.
+struct Crowded {
+  CharacterData* unit;
+  const InTheCrowd* crowd;
+};
+
+// The units of a side, in the registry's order. Every unit looks at all the others in each frame,
+// and a component takes long to find, so each look is found once a frame, and again whenever the
+// side changes.
+std::span<const Crowded> SideOf(const AttackPointUnifiedManager& registry, bool enemy_side) {
+  struct Side {
+    std::int64_t frame = -1;
+    std::vector<Crowded> units;
+  };
+  struct Sides {
+    std::array<Side, 2> of;
+  };
+  Side& side = host::PerRun<Sides>().of[enemy_side ? 1 : 0];
+  // The side's list changes only between frames, so most look at the units found already.
+  const auto& movers = registry.Side(enemy_side);
+  const auto found_already = [&] {
+    auto each = side.units.begin();
+    for (const auto& mover : movers) {
+      if (!mover) continue;
+      if (each == side.units.end() || each->unit != mover->Owner) return false;
+      ++each;
+    }
+    return each == side.units.end();
+  };
+  if (side.frame != host::time::Frame() || !found_already()) {
+    side.frame = host::time::Frame();
+    side.units.clear();
+    for (const auto& mover : movers) {
+      if (mover) side.units.push_back({mover->Owner, mover->Owner->object().TryGet<InTheCrowd>()});
+    }
+  }
+  return side.units;
 }
 
 }  // namespace
@@ -283,12 +327,11 @@ float InTheCrowd::WantedAside() const {
   const float drawn_here = DrawnBar();
   float wanted = aside_;
   for (const bool enemy_side : {false, true}) {
-    for (const CharacterData* other : registry->UnitsOf(enemy_side)) {
+    for (const auto [other, crowd] : SideOf(*registry, enemy_side)) {
       if (other == &unit_ || other->IsDie) continue;
       const host::Vec3 there = other->position();
       const float deep = std::abs(here.z - there.z);
       if (deep >= kClear || IsHeld(*other) || IsOnBench(other->object())) continue;
-      const InTheCrowd* crowd = other->object().TryGet<InTheCrowd>();
       const float across = drawn_here - (crowd ? crowd->DrawnBar() : there.x * kCellWidth);
       if (std::abs(across) >= kApart) continue;
       // Of two in one line, the one in front steps right; of two on one spot, either.
@@ -338,8 +381,7 @@ float InTheCrowd::FacesInTheWay() const {
   if (!IsFighting() || unit_.IsDie || !registry) return 0;
   float set_back = 0;
   for (const bool enemy_side : {false, true}) {
-    for (const CharacterData* other : registry->UnitsOf(enemy_side)) {
-      const InTheCrowd* crowd = other->object().TryGet<InTheCrowd>();
+    for (const auto [other, crowd] : SideOf(*registry, enemy_side)) {
       if (other == &unit_ || other->IsDie || !crowd || crowd->figures_depth_ >= badges_depth_) {
         continue;
       }
