@@ -357,14 +357,14 @@ bool InTheCrowd::StandsJustBehindABoss() const {
   const host::Vec3 here = unit_.position();
   // A charm takes a boss to the other side.
   for (const bool enemy_side : {true, false}) {
-    const bool found =
-        std::ranges::any_of(registry->UnitsOf(enemy_side), [&](CharacterData* other) {
-          const host::Vec3 there = other->position();
-          const float behind = here.z - there.z;
-          // The name is tested last, as it costs the most.
-          return other != &unit_ && !other->IsDie && behind > 0 && behind < kSetBackCells &&
-                 std::abs(here.x - there.x) < kBossReach && IsBoss(*other);
-        });
+    const bool found = std::ranges::any_of(SideOf(*registry, enemy_side), [&](const Crowded& each) {
+      const CharacterData* other = each.unit;
+      const host::Vec3 there = other->position();
+      const float behind = here.z - there.z;
+      // The name is tested last, as it costs the most.
+      return other != &unit_ && !other->IsDie && behind > 0 && behind < kSetBackCells &&
+             std::abs(here.x - there.x) < kBossReach && IsBoss(*other);
+    });
     if (found) return true;
   }
   return false;
