@@ -15,8 +15,7 @@ LogPrinter::LogPrinter(bool verbose) {
   const host::LogType mildest = verbose ? host::LogType::Log : host::LogType::Error;
   host::log::Subscribe(*this, mildest, [this, verbose](const host::LogLine& line) {
     if (line.told) return;  // By the notices below, even when the game has switched its log off.
-    std::string text = host::Format("[{}] {}", host::NameOf(line.type), line.message);
-    if (!line.trace.empty()) text += host::Format(" (in {})", line.trace);
+    const std::string text = line.Text();
     if (verbose || shown_.insert(text).second) Report(text);
   });
   host::log::SubscribeNotices(*this, Report);

@@ -16,6 +16,12 @@ Names NamesOf(LogType) {
   return kNames;
 }
 
+std::string LogLine::Text() const {
+  std::string text = Format("[{}] {}", NameOf(type), message);
+  if (!trace.empty()) text += Format(" (in {})", trace);
+  return text;
+}
+
 namespace log {
 namespace {
 

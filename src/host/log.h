@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
@@ -23,6 +24,9 @@ struct LogLine {
   // Its matter reaches the player in a notice, so that the terminal, which hears the notices,
   // passes the line by.
   bool told = false;
+
+  // As the terminal shows it: "[Exception] … (in Class)".
+  std::string Text() const;
 };
 
 namespace log {

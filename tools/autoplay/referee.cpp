@@ -39,11 +39,8 @@ bool Findings::has_stalled() const {
 
 Referee::Referee(bool verbose) : verbose_(verbose) {
   // As the terminal shows them, so that an exception is told from an error.
-  host::log::Subscribe(*this, host::LogType::Error, [this](const host::LogLine& line) {
-    std::string text = host::Format("[{}] {}", host::NameOf(line.type), line.message);
-    if (!line.trace.empty()) text += host::Format(" (in {})", line.trace);
-    CountError(text);
-  });
+  host::log::Subscribe(*this, host::LogType::Error,
+                       [this](const host::LogLine& line) { CountError(line.Text()); });
 }
 
 void Referee::WatchFrame() {
