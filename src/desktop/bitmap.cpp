@@ -54,9 +54,7 @@ Bitmap Bitmap::ReadPng(const std::filesystem::path& file) {
   if (!opened.stream) throw std::runtime_error(opened.Fault());
   png_image png{.version = PNG_IMAGE_VERSION};
   const Owned<png_image, png_image_free> reading(&png);
-  const auto refused = [&] {
-    return std::runtime_error(opened.grown() ? opened.Fault() : png.message);
-  };
+  const auto refused = [&] { return std::runtime_error(opened.FaultOr(png.message)); };
   if (!png_image_begin_read_from_stdio(&png, opened.stream.get())) throw refused();
   if (std::max(png.width, png.height) > kLongestSide) {
     throw std::runtime_error(

@@ -122,7 +122,7 @@ Font::Face Font::Open(const std::filesystem::path& file) const {
   const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = FontFile::Open(opened)};
   if (FT_Open_Face(library_.get(), &source, 0, &face) != 0) {
     host::log::Notice(host::LogType::Error, host::log::FileFault::Unreadable, file.string(),
-                      opened.grown() ? opened.Fault() : "not a font");
+                      opened.FaultOr("not a font"));
   }
   return Face(face);
 }

@@ -36,10 +36,7 @@ Sound* Load(const std::filesystem::path& file, const host::files::Kind& kind,
   SDL_RWops* source = Checked(SDL_RWFromFP(opened.stream.get(), SDL_TRUE));
   static_cast<void>(opened.stream.release());  // The source closes it now.
   Sound* sound = load(source, 1);
-  if (!sound) {
-    throw std::runtime_error(opened.grown() ? opened.Fault()
-                                            : "not a sound that the game can play");
-  }
+  if (!sound) throw std::runtime_error(opened.FaultOr("not a sound that the game can play"));
   return sound;
 }
 

@@ -75,6 +75,10 @@ struct Opened : Outcome {
   bool grown() const { return grown_to && *grown_to != 0; }
   // As Outcome's, and also for a file that has grown since it was opened.
   std::string Fault() const;
+  // Why a reader made nothing of the stream: the file grew past its bound, or else `reason`.
+  std::string FaultOr(std::string_view reason) const {
+    return grown() ? Fault() : std::string(reason);
+  }
 };
 
 // The same file as Read would take, open for a reader of its own. The stream reads no further than
