@@ -82,12 +82,14 @@ SDL_Rect InPixels(const Box& box, const Viewport& viewport) {
 
 Renderer::Renderer(Window& window, Pictures& pictures)
     : window_(window),
-      viewport_(window.InPixels()),
+      size_(window.SizeInPixels()),
+      viewport_(size_),
       sprites_(window.renderer(), pictures),
       font_(window.renderer(), pictures.asset_dir()) {}
 
 void Renderer::Draw(const host::DrawList& list) {
-  viewport_ = window_.InPixels();
+  size_ = window_.SizeInPixels();
+  viewport_ = Viewport(size_);
   font_.ForgetIfCrowded();
 
   batches_.clear();
@@ -148,12 +150,8 @@ void Renderer::Add(const host::TextDraw& text) {
 void Renderer::Add(const host::MeshDraw& mesh) {
   if (meshes_drawn_ == kept_meshes_.size()) kept_meshes_.emplace_back();
   KeptMesh& kept = kept_meshes_[meshes_drawn_++];
-  glm::ivec2 size(0);
-  SDL_GetRendererOutputSize(window_.renderer(), &size.x, &size.y);
-  if (kept.size != size || kept.viewport.scale != viewport_.scale ||
-      kept.viewport.origin != viewport_.origin || !SameVertices(kept.source, mesh.triangles)) {
-    Keep(kept, mesh, size);
-  }
+  // The viewport follows from the size.
+  if (kept.size != size_ || !SameVertices(kept.source, mesh.triangles)) Keep(kept, mesh);
 
   Use(sprites_.white().texture, SDL_BLENDMODE_BLEND);
   for (std::size_t i = 0; i + 3 <= kept.drawn_anew.size(); i += 3) {
@@ -161,11 +159,11 @@ void Renderer::Add(const host::MeshDraw& mesh) {
   }
   if (!kept.shows_opaque) return;
   Use(kept.texture.get(), SDL_BLENDMODE_BLEND);
-  AddQuad(Onto({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}), {0, 0, 1, 1},
+  AddQuad(Onto({0, 0, static_cast<float>(size_.x), static_cast<float>(size_.y)}), {0, 0, 1, 1},
           host::Color());
 }
 
-void Renderer::Keep(KeptMesh& kept, const host::MeshDraw& mesh, glm::ivec2 size) {
+void Renderer::Keep(KeptMesh& kept, const host::MeshDraw& mesh) {
   const Vec2 white = sprites_.white().on_texture.centre();
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(mesh.triangles.size());
@@ -177,19 +175,23 @@ void Renderer::Keep(KeptMesh& kept, const host::MeshDraw& mesh, glm::ivec2 size)
   while (opaque >= 3 && IsOpaque(std::span(vertices).subspan(opaque - 3, 3))) opaque -= 3;
 
   SDL_Renderer* renderer = window_.renderer();
-  if (kept.size != size) {
-    kept.size = size;
+  if (kept.size != size_) {
+    kept.size = size_;
+    kept.texture.reset();
+  }
+  // A texture of the window's size is made only for a mesh that is worth it.
+  const bool worth_keeping = vertices.size() - opaque >= kFewestKeptVertices;
+  if (worth_keeping && !kept.texture) {
     kept.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                         size.x, size.y));
+                                         size_.x, size_.y));
     // Read texel for pixel, where a filter might blend a hair of the next.
     SDL_SetTextureScaleMode(kept.texture.get(), SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(kept.texture.get(), SDL_BLENDMODE_BLEND);
   }
   kept.source = mesh.triangles;
-  kept.viewport = viewport_;
   // Nothing of this frame is queued yet, so the texture is drawn before any of it.
-  kept.shows_opaque = vertices.size() - opaque >= kFewestKeptVertices && kept.texture &&
-                      SDL_SetRenderTarget(renderer, kept.texture.get()) == 0;
+  kept.shows_opaque =
+      worth_keeping && kept.texture && SDL_SetRenderTarget(renderer, kept.texture.get()) == 0;
   if (kept.shows_opaque) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);

@@ -51,6 +51,7 @@ class Renderer {
   void Submit() const;
 
   Window& window_;
+  glm::ivec2 size_;  // Of the window, in pixels, as this frame is drawn.
   Viewport viewport_;
   Sprites sprites_;
   Font font_;
@@ -65,13 +66,12 @@ class Renderer {
   // are the same.
   struct KeptMesh {
     std::vector<host::MeshDraw::Vertex> source;
-    Viewport viewport{host::Vec2(1)};
     glm::ivec2 size{0};
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
     bool shows_opaque = false;           // Drawn on the texture, else drawn anew.
     std::vector<SDL_Vertex> drawn_anew;  // Each frame, before the texture.
   };
-  void Keep(KeptMesh& kept, const host::MeshDraw& mesh, glm::ivec2 size);
+  void Keep(KeptMesh& kept, const host::MeshDraw& mesh);
 
   std::vector<KeptMesh> kept_meshes_;
   std::size_t meshes_drawn_ = 0;

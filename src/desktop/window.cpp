@@ -70,10 +70,10 @@ Window::Window(glm::ivec2 size, bool fullscreen) {
   frame_start_ = std::chrono::steady_clock::now();
 }
 
-Viewport Window::InPixels() const {
+glm::ivec2 Window::SizeInPixels() const {
   glm::ivec2 size(1);
   SDL_GetRendererOutputSize(renderer(), &size.x, &size.y);
-  return Viewport(size);
+  return size;
 }
 
 Viewport Window::InPoints() const {

@@ -16,7 +16,8 @@ class Window {
   SDL_Renderer* renderer() const { return renderer_.get(); }
 
   // Drawing counts in pixels and the pointer in points; on a dense display the two differ.
-  Viewport InPixels() const;
+  glm::ivec2 SizeInPixels() const;
+  Viewport InPixels() const { return Viewport(SizeInPixels()); }
   Viewport InPoints() const;
 
   void SetIcon(Bitmap icon);
