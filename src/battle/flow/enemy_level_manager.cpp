@@ -94,13 +94,15 @@ void EnemyLevelManager::UpdateEnemyLevel() {
   };
   std::int64_t total = 0;
   std::int64_t coming = 0;
+  std::vector<const EnemyType*> sent;
   for (const EnemyType& type : kEnemyTypes) {
     const int count = (*row).*type.count;
     total += count;
-    if (level < type.firstLevel || count == 0) continue;
+    if (level < type.firstLevel) continue;
     if (known(type)) {
+      sent.push_back(&type);
       coming += count;
-    } else {
+    } else if (count > 0) {
       host::log::Error("SOData_Card 中没有敌军 {}，它不会出阵", type.card);
     }
   }
@@ -108,9 +110,7 @@ void EnemyLevelManager::UpdateEnemyLevel() {
     host::log::Warning("网格数量不足，无法生成所有资源！");
   }
   if (coming == 0) host::log::Warning("当前关卡没有敌军，开战即胜，关卡编号：{}", level);
-  for (const EnemyType& type : kEnemyTypes) {
-    if (level >= type.firstLevel && known(type)) PlaceResource((*row).*type.count, type.card);
-  }
+  for (const EnemyType* type : sent) PlaceResource((*row).*type->count, type->card);
 }
 
 void EnemyLevelManager::PlaceResource(int count, std::string_view characterName) {
