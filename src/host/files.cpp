@@ -7,6 +7,8 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -284,10 +286,11 @@ void RemoveStaleDrafts(const std::filesystem::path& path) {
     if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) continue;
     const std::string digits =
         name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
-    const std::optional<int> process = ParseInt(digits);
-    if (!process || *process <= 0 || std::to_string(*process) != digits) continue;
+    const std::optional<std::int64_t> number = ParseDigits(digits);
+    if (!number || *number <= 0 || *number > std::numeric_limits<pid_t>::max()) continue;
+    const auto process = static_cast<pid_t>(*number);
     // Another game that still writes on the same directory keeps its draft.
-    const bool running = *process != ::getpid() && (::kill(*process, 0) == 0 || errno == EPERM);
+    const bool running = process != ::getpid() && (::kill(process, 0) == 0 || errno == EPERM);
     if (!running) ::unlink(entry.path().c_str());
   }
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <condition_variable>
 #include <cstdint>
 #include <limits>
@@ -125,12 +124,10 @@ std::filesystem::path DamagedCopy(const std::filesystem::path& file, std::int64_
   return number == 1 ? Format("{}.bad", file.string()) : Format("{}.bad.{}", file.string(), number);
 }
 
-// The number of a copy as the game writes it: digits, without a leading zero.
+// The number of a copy as the game writes it.
 std::optional<std::int64_t> CopyNumber(std::string_view digits) {
-  std::int64_t number = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, number);
-  if (error != std::errc() || stop != end || digits.starts_with('0') || number < 2) return {};
+  const std::optional<std::int64_t> number = ParseDigits(digits);
+  if (!number || *number < 2) return std::nullopt;
   return number;
 }
 

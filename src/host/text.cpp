@@ -115,6 +115,16 @@ std::errc ConvertInt(std::string_view text, int& value) {
 
 }  // namespace
 
+std::optional<std::int64_t> ParseDigits(std::string_view digits) {
+  std::int64_t number = 0;
+  const char* end = digits.data() + digits.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, number);
+  if (error != std::errc() || stop != end || digits.starts_with('0') || digits.starts_with('-')) {
+    return std::nullopt;
+  }
+  return number;
+}
+
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;
   if (ConvertInt(text, value) != std::errc()) return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,6 +43,8 @@ bool IsUtf8(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
 // Whether `text` is such an integer, but one beyond an int's bounds.
 bool IsBeyondInt(std::string_view text);
+// A number as the game writes one into a file name: decimal digits alone, without a leading zero.
+std::optional<std::int64_t> ParseDigits(std::string_view digits);
 
 using Names = std::span<const std::string_view>;
 

@@ -56,6 +56,14 @@ TEST(Printable, CutsShortAfterAWholeCharacterOrEscape) {
   EXPECT_EQ(Excerpt(names), names.substr(0, 40 * std::string_view("关").size()) + "…");
 }
 
+TEST(ParseDigits, TakesOnlyANumberAsTheGameWritesOneIntoAFileName) {
+  EXPECT_EQ(ParseDigits("7"), 7);
+  EXPECT_EQ(ParseDigits("2147483648"), 2'147'483'648);
+  for (const std::string_view refused : {"", "0", "05", "+5", "-5", "-0", " 5", "5 ", "5a"}) {
+    EXPECT_EQ(ParseDigits(refused), std::nullopt) << refused;
+  }
+}
+
 struct Listener : Referent {
   Listener() {
     log::SubscribeNotices(*this, [this](std::string_view text) { heard.emplace_back(text); });
