@@ -90,7 +90,8 @@ class Writer {
     while (!waiting_.empty()) {
       auto next = waiting_.extract(waiting_.begin());
       writing_ = Text{next.key(), std::move(next.mapped())};
-      const Text text = *writing_;
+      // Only this thread changes it, and only while it holds the lock.
+      const Text& text = *writing_;
       lock.unlock();
       const std::error_code error = files::Replace(text.path, text.text);
       lock.lock();
