@@ -78,8 +78,7 @@ float Skeleton::PoseTime() const {
   return static_cast<float>(wraps ? std::fmod(time_, duration) : std::min(time_, duration));
 }
 
-float Skeleton::PoseStrength() const {
-  const float time = animation_ ? PoseTime() : 0;
+float Skeleton::PoseStrength(float time) const {
   return time_ < data_->ease_in ? Eased(Ease::Smooth, time / data_->ease_in) : 1;
 }
 
@@ -87,7 +86,7 @@ Vec2 Skeleton::Posed(std::size_t bone, Vec2 point) const {
   if (!data_) return Vec2(0);
   if (animation_) {
     const float time = PoseTime();
-    const float strength = PoseStrength();
+    const float strength = PoseStrength(time);
     // From the bone up to the root, each still bone moving as its parent does.
     for (std::optional<std::size_t> each = bone; each; each = data_->bones.at(*each).parent) {
       const SkeletonData::BoneMotion& motion = animation_->bones[*each];
@@ -103,7 +102,7 @@ void Skeleton::Draw(Painter& painter) const {
   if (!data_) return;
 
   const float time = animation_ ? PoseTime() : 0;
-  const float strength = PoseStrength();
+  const float strength = PoseStrength(time);
   const Affine root = Placement(Vec2(0), 0, Vec2(UnitSize()));
   std::vector<Affine> poses(data_->bones.size(), root);
   for (std::size_t i = 0; animation_ && i < poses.size(); ++i) {

@@ -46,7 +46,7 @@ class Skeleton : public Visual {
 
  private:
   float PoseTime() const;
-  float PoseStrength() const;
+  float PoseStrength(float time) const;  // At `time`, as PoseTime gives it, or 0 unanimated.
 
   const SkeletonData* data_ = nullptr;
   const SkeletonData::Skin* skin_ = nullptr;
