@@ -24,13 +24,6 @@ bool Overlap(const Box& a, const Box& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-Box Union(const Box& a, const Box& b) {
-  const float left = std::min(a.x, b.x);
-  const float top = std::min(a.y, b.y);
-  return {left, top, std::max(a.x + a.width, b.x + b.width) - left,
-          std::max(a.y + a.height, b.y + b.height) - top};
-}
-
 // Fewer opaque triangles than this at the end of a mesh cost less to draw than a texture to keep.
 constexpr std::size_t kFewestKeptVertices = 3 * 64;
 
@@ -245,7 +238,7 @@ void Renderer::Append(std::span<const SDL_Vertex> vertices) {
   }
   if (!joined) joined = &batches_.emplace_back(Batch{.state = state_, .reach = reach});
   joined->vertices.insert(joined->vertices.end(), vertices.begin(), vertices.end());
-  joined->reach = Union(joined->reach, reach);
+  joined->reach = joined->reach.Union(reach);
 }
 
 void Renderer::Submit() const {

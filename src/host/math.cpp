@@ -14,6 +14,13 @@ Box Box::Intersection(const Box& other) const {
   return {left, top, std::max(0.f, right - left), std::max(0.f, bottom - top)};
 }
 
+Box Box::Union(const Box& other) const {
+  const float left = std::min(x, other.x);
+  const float top = std::min(y, other.y);
+  return {left, top, std::max(x + width, other.x + other.width) - left,
+          std::max(y + height, other.y + other.height) - top};
+}
+
 Quat RotationFromEuler(Vec3 degrees) {
   if (degrees == Vec3(0)) return kNoRotation;
 

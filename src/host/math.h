@@ -33,6 +33,8 @@ struct Box {
     return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
   }
   Box Intersection(const Box& other) const;
+  // The least box that holds both.
+  Box Union(const Box& other) const;
   bool operator==(const Box&) const = default;
 };
 

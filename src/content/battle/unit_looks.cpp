@@ -77,6 +77,9 @@ const StatusLook kStatusLooks[] = {
 // A boss is drawn behind those whose feet stand this near behind his.
 constexpr float kBossSetBack = 80;
 
+// How far a unit's figures are set back on their own: a boss's, and no one else's.
+float FiguresSetBack(const CharacterData& unit) { return IsBoss(unit) ? kBossSetBack : 0; }
+
 // A unit's badges are drawn just after its figures.
 constexpr float kJustAfter = 0.01f;
 
@@ -85,15 +88,16 @@ constexpr float kJustAfter = 0.01f;
 constexpr host::Box kFieldAndAbove{kFieldOnScreen.x, 0, kFieldOnScreen.width,
                                    kFieldOnScreen.y + kFieldOnScreen.height};
 
-host::Box Union(const host::Box& one, const host::Box& other) {
-  const host::Vec2 low = glm::min(host::Vec2(one.x, one.y), host::Vec2(other.x, other.y));
-  const host::Vec2 high =
-      glm::max(host::Vec2(one.x, one.y) + one.size(), host::Vec2(other.x, other.y) + other.size());
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 host::Box Moved(const host::Box& box, host::Vec2 by) {
   return {box.x + by.x, box.y + by.y, box.width, box.height};
+}
+
+// The bone that a figure's head hangs from, if its skeleton has one.
+const host::SkeletonData::Bone* HeadOf(const host::Skeleton& figure) {
+  const host::SkeletonData* data = figure.data();
+  if (!data) return nullptr;
+  const auto head = std::ranges::find(data->bones, "head", &host::SkeletonData::Bone::name);
+  return head == data->bones.end() ? nullptr : &*head;
 }
 
 bool Overlap(const host::Box& one, const host::Box& other) {
@@ -120,10 +124,9 @@ std::span<const Crowded> SideOf(const AttackPointUnifiedManager& registry, bool 
   };
   Side& side = host::PerRun<Sides>().of[enemy_side ? 1 : 0];
   // The side's list changes only between frames, so most look at the units found already.
-  const auto& movers = registry.Side(enemy_side);
   const auto found_already = [&] {
     auto each = side.units.begin();
-    for (const auto& mover : movers) {
+    for (const auto& mover : registry.Side(enemy_side)) {
       if (!mover) continue;
       if (each == side.units.end() || each->unit != mover->Owner) return false;
       ++each;
@@ -133,8 +136,8 @@ std::span<const Crowded> SideOf(const AttackPointUnifiedManager& registry, bool 
   if (side.frame != host::time::Frame() || !found_already()) {
     side.frame = host::time::Frame();
     side.units.clear();
-    for (const auto& mover : movers) {
-      if (mover) side.units.push_back({mover->Owner, mover->Owner->object().TryGet<InTheCrowd>()});
+    for (CharacterData* unit : registry.UnitsOf(enemy_side)) {
+      side.units.push_back({unit, unit->object().TryGet<InTheCrowd>()});
     }
   }
   return side.units;
@@ -166,7 +169,7 @@ void FigureLook::Style(host::Look& look) const {
       std::ranges::find_if(kStatusLooks, [this](const StatusLook& each) { return unit_.*each.on; });
   if (status != std::end(kStatusLooks)) look.tint = look.tint * status->tint;
   // He is known by his size alone; the heroes about him are drawn over him, but for his badges.
-  if (IsBoss(unit_)) look.depth -= kBossSetBack;
+  look.depth -= FiguresSetBack(unit_);
   // It is the machine, and not its crewman, that belongs in the middle of the cell.
   if (HasMachine(unit_.WorkingName())) {
     look.nudge.x -= kCrewOffset * scale * object().local_scale.x;
@@ -211,34 +214,34 @@ Overhead::Overhead(const CharacterData& unit)
   figures_.push_back({&unit.object().At<host::Skeleton>(kMachineSkeletonPath), {kCrewOffset, 0}});
 }
 
+float Overhead::CrownOf(const Figure& figure) {
+  const host::Skeleton& skeleton = *figure.skeleton;
+  return figure.place.y - skeleton.Crown() * std::abs(skeleton.object().local_scale.y) * kCellWidth;
+}
+
 host::Vec2 Overhead::HighestCrown() const {
   const float facing = unit_.Modle->local_scale.x;
   const float crew_aside = HasMachine(unit_.WorkingName()) ? kCrewOffset : 0;
   host::Vec2 highest{0, 0};
-  for (const auto& [skeleton, place] : figures_) {
-    if (!skeleton->object().active_self()) continue;
-    const float crown =
-        place.y - skeleton->Crown() * std::abs(skeleton->object().local_scale.y) * kCellWidth;
-    if (crown < highest.y) highest = {facing * (place.x - crew_aside), crown};
+  for (const Figure& figure : figures_) {
+    if (!figure.skeleton->object().active_self()) continue;
+    const float crown = CrownOf(figure);
+    if (crown < highest.y) highest = {facing * (figure.place.x - crew_aside), crown};
   }
   return highest;
 }
 
 float Overhead::Neck(const host::Skeleton& figure) const {
-  const host::SkeletonData* data = figure.data();
-  if (!data) return 0;
-  const auto head = std::ranges::find(data->bones, "head", &host::SkeletonData::Bone::name);
-  if (head == data->bones.end()) return 0;
+  const host::SkeletonData::Bone* head = HeadOf(figure);
+  if (!head) return 0;
   return -head->pivot.y * figure.UnitSize() * std::abs(figure.object().local_scale.y) * kCellWidth;
 }
 
 host::Vec2 Overhead::HeadAside(const host::Skeleton& figure) const {
-  const host::SkeletonData* data = figure.data();
-  if (!data) return {0, 0};
-  const auto head = std::ranges::find(data->bones, "head", &host::SkeletonData::Bone::name);
-  if (head == data->bones.end()) return {0, 0};
-  const host::Vec2 moved =
-      figure.Posed(head - data->bones.begin(), head->pivot) - head->pivot * figure.UnitSize();
+  const host::SkeletonData::Bone* head = HeadOf(figure);
+  if (!head) return {0, 0};
+  const host::Vec2 moved = figure.Posed(head - figure.data()->bones.data(), head->pivot) -
+                           head->pivot * figure.UnitSize();
   const host::Vec3 scale = glm::abs(figure.object().local_scale) * kCellWidth;
   return {unit_.Modle->local_scale.x * moved.x * scale.x, -moved.y * scale.y};
 }
@@ -258,7 +261,7 @@ host::Box Overhead::Badges() const {
   const host::Vec2 lift = Lift();
   const host::Box bar = host::Box::Around(lift + kHealthFrame.middle, kHealthFrame.size);
   const host::Box badge = host::Box::Around(lift + kLevelBadge.middle, kLevelBadge.size);
-  return Union(bar, badge);
+  return bar.Union(badge);
 }
 
 host::Box Overhead::Faces() const {
@@ -275,14 +278,13 @@ host::Box Overhead::Faces() const {
   for (auto figure = figures_.begin(); figure + 1 != figures_.end(); ++figure) {
     const host::Skeleton& skeleton = *figure->skeleton;
     if (!skeleton.object().active_self()) continue;
-    const float crown =
-        figure->place.y - skeleton.Crown() * std::abs(skeleton.object().local_scale.y) * kCellWidth;
+    const float crown = CrownOf(*figure);
     const float neck = figure->place.y - Neck(skeleton);
     const float top = crown + kBrows * (neck - crown);
     const host::Box face = Moved({facing * (figure->place.x - crew_aside) - kHalfWidth, top,
                                   2 * kHalfWidth, neck + kChin - top},
                                  HeadAside(skeleton));
-    faces = faces.width > 0 ? Union(faces, face) : face;
+    faces = faces.width > 0 ? faces.Union(face) : face;
   }
   return {faces.x * scale, faces.y * scale, faces.width * scale, faces.height * scale};
 }
@@ -411,7 +413,7 @@ void InTheCrowd::LateUpdate() {
     faces_ = Moved(overhead_->Faces(), feet);
   }
   badges_depth_ = feet.y - set_back_ + kJustAfter;
-  figures_depth_ = feet.y - set_back_ - (IsBoss(unit_) ? kBossSetBack : 0);
+  figures_depth_ = feet.y - set_back_ - FiguresSetBack(unit_);
   badges_set_back_ = FacesInTheWay();
 }
 
