@@ -86,7 +86,7 @@ namespace {
 std::string NameShown(std::string_view file) {
   constexpr std::size_t kStart = 40;
   constexpr std::size_t kEnd = 80;
-  if (Printable(file, kStart + kEnd) == Printable(file)) return Printable(file);
+  if (std::string whole = Printable(file); Printable(file, kStart + kEnd) == whole) return whole;
   std::size_t end = file.size();
   for (std::size_t characters = 0; end > 0 && characters < kEnd; ++characters) {
     do {
