@@ -20,10 +20,6 @@ constexpr SDL_Color kInk{0x2b, 0x1d, 0x16, 0xff};
 // How many batches back a triangle may look for one that it can join.
 constexpr std::size_t kBatchesLookedBack = 16;
 
-bool Overlap(const Box& a, const Box& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // Fewer opaque triangles than this at the end of a mesh cost less to draw than a texture to keep.
 constexpr std::size_t kFewestKeptVertices = 3 * 64;
 
@@ -234,7 +230,7 @@ void Renderer::Append(std::span<const SDL_Vertex> vertices) {
       joined = &batch;
       break;
     }
-    if (Overlap(batch.reach, reach)) break;
+    if (batch.reach.Overlaps(reach)) break;
   }
   if (!joined) joined = &batches_.emplace_back(Batch{.state = state_, .reach = reach});
   joined->vertices.insert(joined->vertices.end(), vertices.begin(), vertices.end());

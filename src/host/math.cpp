@@ -21,6 +21,11 @@ Box Box::Union(const Box& other) const {
           std::max(y + height, other.y + other.height) - top};
 }
 
+bool Box::Overlaps(const Box& other, float by) const {
+  const Box both = Intersection(other);
+  return both.width > by && both.height > by;
+}
+
 Quat RotationFromEuler(Vec3 degrees) {
   if (degrees == Vec3(0)) return kNoRotation;
 

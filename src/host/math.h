@@ -35,6 +35,10 @@ struct Box {
   Box Intersection(const Box& other) const;
   // The least box that holds both.
   Box Union(const Box& other) const;
+  // Whether the two share more than `by` across and down.
+  bool Overlaps(const Box& other, float by = 0) const;
+  Box Shifted(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
+  float Area() const { return width * height; }
   bool operator==(const Box&) const = default;
 };
 

@@ -40,6 +40,13 @@ void Skeleton::SetSkin(std::string_view name) {
   }
 }
 
+bool Skeleton::Shows(std::string_view slot) const {
+  if (!data_ || !skin_) return false;
+  const auto found = std::ranges::find(data_->slots, slot, &SkeletonData::Slot::name);
+  return found != data_->slots.end() &&
+         skin_->attachments[static_cast<std::size_t>(found - data_->slots.begin())].sprite;
+}
+
 void Skeleton::Play(std::string_view name, bool loop) {
   if (!data_ || (animation_ && animation_->name == name && loop_ == loop)) return;
 

@@ -24,6 +24,8 @@ class Skeleton : public Visual {
   // World units for each unit of the drawing, before the object's own scale.
   float UnitSize() const { return data_ ? data_->unit * (skin_ ? skin_->scale : 1) : 0; }
   void SetSkin(std::string_view name);  // An unknown name logs an error.
+  // Whether its skin shows a picture in the slot of that name.
+  bool Shows(std::string_view slot) const;
 
   // How far the top of the head and its cap stands over the origin in the setup pose, in world
   // units before the object's own scale.

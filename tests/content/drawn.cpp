@@ -12,6 +12,7 @@ namespace {
 using host::Box;
 using host::SpriteDraw;
 using host::Vec2;
+using host::Vec3;
 
 constexpr std::string_view kSkins = "Art/Units/Skins/";
 constexpr std::string_view kBarFrame = "Art/World/bar_frame";
@@ -27,6 +28,36 @@ bool HasEyes(std::string_view sprite) {
   if (const auto found = known.find(skin); found != known.end()) return found->second;
   return known[std::string(skin)] =
              std::filesystem::exists(host::Format("{}/{}/eyes.png", FENGHUO_BUILT_ASSETS, skin));
+}
+
+// Whether a figure's picture is opaque at a point of the screen.
+bool Opaque(const SpriteDraw& sprite, Vec2 point) {
+  struct Mask {
+    glm::ivec2 size{0};
+    std::vector<bool> opaque;
+  };
+  static std::map<std::string, Mask, std::less<>> masks;
+  auto found = masks.find(sprite.sprite);
+  if (found == masks.end()) {
+    const desktop::Bitmap bitmap =
+        desktop::Bitmap::ReadPng(host::Format("{}/{}.png", FENGHUO_BUILT_ASSETS, sprite.sprite));
+    Mask mask{bitmap.size, std::vector<bool>(std::size_t(bitmap.size.x) * bitmap.size.y)};
+    for (int y = 0; y < bitmap.size.y; ++y) {
+      for (int x = 0; x < bitmap.size.x; ++x) {
+        mask.opaque[std::size_t(y) * bitmap.size.x + x] = bitmap.Row(y)[x].a >= 128;
+      }
+    }
+    found = masks.emplace(std::string(sprite.sprite), std::move(mask)).first;
+  }
+  const Mask& mask = found->second;
+  const glm::mat3 whole(Vec3(sprite.transform[0], 0), Vec3(sprite.transform[1], 0),
+                        Vec3(sprite.transform[2], 1));
+  const Vec2 share = Vec2(glm::inverse(whole) * Vec3(point, 1));
+  if (share.x < 0 || share.x >= 1 || share.y < 0 || share.y >= 1) return false;
+  const Box& source = sprite.source;
+  const glm::ivec2 pixel(Vec2(source.x, source.y) + share * source.size() * Vec2(mask.size));
+  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= mask.size.x || pixel.y >= mask.size.y) return false;
+  return mask.opaque[std::size_t(pixel.y) * mask.size.x + pixel.x];
 }
 
 std::string Where(const Box& box) {
@@ -69,11 +100,6 @@ Box DrawnBox(const SpriteDraw& sprite) {
     high = glm::max(high, point);
   }
   return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-bool Overlap(const Box& one, const Box& other, float by) {
-  const Box both = one.Intersection(other);
-  return both.width > by && both.height > by;
 }
 
 bool IsFace(std::string_view sprite) {
@@ -121,7 +147,7 @@ CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of)
     for (const Drawn& mine : overheads[a]) {
       for (std::size_t b = a + 1; b < overheads.size(); ++b) {
         for (const Drawn& theirs : overheads[b]) {
-          if (Overlap(mine.box, theirs.box, kTouch)) {
+          if (mine.box.Overlaps(theirs.box, kTouch)) {
             faults.badges_on_badges.push_back(host::Format("{} {} on {} {}", PartOf(mine.sprite),
                                                            Where(mine.box), PartOf(theirs.sprite),
                                                            Where(theirs.box)));
@@ -129,7 +155,7 @@ CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of)
         }
       }
       for (const Drawn& face : faces) {
-        if (face.index < mine.index && Overlap(mine.box, face.box, kTouch)) {
+        if (face.index < mine.index && mine.box.Overlaps(face.box, kTouch)) {
           const bool own = mine.owner && mine.owner == face.owner;
           (own ? faults.own_bars_on_faces : faults.bars_on_faces)
               .push_back(host::Format("{} {} over the face of {} at {}", PartOf(mine.sprite),
@@ -140,6 +166,54 @@ CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of)
     }
   }
   return faults;
+}
+
+std::vector<ShownBadge> ShownBadges(const host::DrawList& list, const OwnerOf& owner_of) {
+  // A sample for each logical unit, in its middle.
+  constexpr float kStep = 1;
+  struct Cover {
+    const SpriteDraw* sprite;
+    Box box;
+    const void* owner;
+  };
+  std::vector<ShownBadge> badges;
+  std::vector<Cover> figures;  // Each after the badges before it.
+  std::vector<std::size_t> figures_before;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto* sprite = std::get_if<SpriteDraw>(&list[i].shape);
+    if (!sprite) continue;
+    if (sprite->sprite == kBarFrame || sprite->sprite == kLevelBadge) {
+      badges.push_back({i, owner_of(i), DrawnBox(*sprite).Intersection(host::kScreen), 0});
+      figures_before.push_back(figures.size());
+      continue;
+    }
+    if (sprite->sprite.starts_with(kSkins) && PartOf(sprite->sprite) != "shadow") {
+      const Box box = DrawnBox(*sprite).Intersection(list[i].clip);
+      if (box.width > 0 && box.height > 0) figures.push_back({sprite, box, owner_of(i)});
+    }
+  }
+  for (std::size_t b = 0; b < badges.size(); ++b) {
+    ShownBadge& badge = badges[b];
+    const Box clip = list[badge.item].clip;
+    int samples = 0;
+    int shown = 0;
+    for (float y = badge.box.y + kStep / 2; y < badge.box.y + badge.box.height; y += kStep) {
+      for (float x = badge.box.x + kStep / 2; x < badge.box.x + badge.box.width; x += kStep) {
+        ++samples;
+        const Vec2 point(x, y);
+        if (!clip.Contains(point)) continue;
+        const bool covered = std::any_of(figures.begin() + std::ptrdiff_t(figures_before[b]),
+                                         figures.end(), [&](const Cover& cover) {
+                                           return cover.owner != badge.owner &&
+                                                  cover.box.Contains(point) &&
+                                                  Opaque(*cover.sprite, point);
+                                         });
+        if (!covered) ++shown;
+      }
+    }
+    badge.shown = samples > 0 ? static_cast<float>(shown) / static_cast<float>(samples) : 0;
+  }
+  return badges;
 }
 
 }  // namespace drawn

@@ -17,9 +17,6 @@ host::Box SeenPart(std::string_view sprite);
 // The box about what can be seen of a drawn picture, on the screen.
 host::Box DrawnBox(const host::SpriteDraw& sprite);
 
-// By more than `by` across and down.
-bool Overlap(const host::Box& one, const host::Box& other, float by = 0);
-
 // Of a figure with eyes, the eyes with the brows above and the nose and mouth below; of one
 // without, the lower half of its head, under its cap.
 bool IsFace(std::string_view sprite);
@@ -38,5 +35,15 @@ struct CrowdFaults {
 // unit is taken as another's.
 using OwnerOf = std::function<const void*(std::size_t item)>;
 CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of = {});
+
+// How much of a unit's bar's frame or level badge shows, where the figures of other units that
+// are drawn over it are cover.
+struct ShownBadge {
+  std::size_t item;
+  const void* owner;
+  host::Box box;
+  float shown;  // The share of its box, from 0 to 1.
+};
+std::vector<ShownBadge> ShownBadges(const host::DrawList& list, const OwnerOf& owner_of);
 
 }  // namespace drawn

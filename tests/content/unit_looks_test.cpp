@@ -15,7 +15,6 @@
 namespace {
 
 using drawn::DrawnBox;
-using drawn::Overlap;
 using host::Box;
 using host::SpriteDraw;
 using host::Vec2;
@@ -151,9 +150,20 @@ class UnitLooks : public testing::Test {
       if (covered.Is(*sprite)) after = true;
       if (!after || std::ranges::any_of(seen.own, [&](const Item& own) { return own.Is(*sprite); }))
         continue;
-      if (Overlap(DrawnBox(*sprite).Intersection(item.clip), covered.box)) return true;
+      if (DrawnBox(*sprite).Intersection(item.clip).Overlaps(covered.box)) return true;
     }
     return false;
+  }
+
+  // The unit whose figures or badges an item of the last draw list shows.
+  drawn::OwnerOf OwnerOf() {
+    return [this](std::size_t item) -> const void* {
+      for (const host::Object* each = &game.engine().DrawerOf(item).object(); each;
+           each = each->parent()) {
+        if (each->TryGet<CharacterData>()) return each;
+      }
+      return nullptr;
+    };
   }
 
   static float CellOnScreen() { return Game::PointOf({0, 0}).y - Game::PointOf({0, 1}).y; }
@@ -247,7 +257,7 @@ TEST_F(UnitLooks, KeepTheBackRowsBarsJustOverTheirHeadsAndTheRibbonsTextAboveThe
     EXPECT_GE(Bottom(bar.box), seen.crown.y - 6);
     EXPECT_FALSE(IsCovered(seen, bar));
     for (const Item& badge : seen.badges) {
-      for (const Box& line : lines) EXPECT_FALSE(Overlap(badge.box, line));
+      for (const Box& line : lines) EXPECT_FALSE(badge.box.Overlaps(line));
     }
   }
 }
@@ -387,12 +397,12 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
         const Vec2 foot(badge.x + badge.width / 2, Bottom(badge));
         const float own = glm::distance(foot, seen[i].crown);
         if (boss) {
-          EXPECT_TRUE(Overlap(Box::Around(badge.centre(), {1, 1}), seen[i].body));
+          EXPECT_TRUE(Box::Around(badge.centre(), {1, 1}).Overlaps(seen[i].body));
         }
         for (std::size_t j = 0; j < seen.size(); ++j) {
           if (j == i) continue;
           for (const Box& face : seen[j].faces) {
-            EXPECT_FALSE(Overlap(badge, face)) << "on the face of " << each.units[j].card;
+            EXPECT_FALSE(badge.Overlaps(face)) << "on the face of " << each.units[j].card;
           }
           if (!boss) {
             EXPECT_LT(own, glm::distance(foot, seen[j].crown)) << "nearer " << each.units[j].card;
@@ -437,15 +447,15 @@ TEST_F(UnitLooks, DrawABossBehindAHeroJustBehindHimButNotHisBars) {
   }
 }
 
-// In a fight faces matter more: a bar that would lie across the face of someone just behind is
-// drawn under that figure.
-TEST_F(UnitLooks, DrawNoBarOverTheFaceOfSomeoneJustBehindInAFight) {
+// In a fight a bar that would lie across the face of someone just behind goes aside, and still
+// shows whole.
+TEST_F(UnitLooks, MoveABarOffTheFaceOfSomeoneJustBehindInAFightAndShowItWhole) {
   struct Case {
     const char* front;
     const char* behind;
     float deeper;  // In cells.
   };
-  const Case cases[] = {{"关羽", "弓兵", 0.9f}, {"吕布", "孙策", 0.6f}};
+  const Case cases[] = {{"关羽", "弓兵", 0.9f}, {"吕布", "孙策", 0.6f}, {"张飞", "诸葛亮", 0.45f}};
   for (const Case& each : cases) {
     SCOPED_TRACE(host::Format("{} before {}", each.front, each.behind));
     CharacterData& front = game.Place(each.front, {2, 2});
@@ -456,13 +466,40 @@ TEST_F(UnitLooks, DrawNoBarOverTheFaceOfSomeoneJustBehindInAFight) {
       behind.object().SetPosition({2, 0, 2 + each.deeper});
       game.Step();
     }
-    const drawn::CrowdFaults faults = drawn::FindCrowdFaults(game.engine().Draw());
+    const host::DrawList& list = game.engine().Draw();
+    const drawn::CrowdFaults faults = drawn::FindCrowdFaults(list, OwnerOf());
     EXPECT_THAT(faults.bars_on_faces, testing::IsEmpty());
+    EXPECT_THAT(faults.badges_on_badges, testing::IsEmpty());
+    for (const drawn::ShownBadge& badge : drawn::ShownBadges(list, OwnerOf())) {
+      EXPECT_EQ(badge.shown, 1) << "at " << badge.box.x << ", " << badge.box.y;
+    }
     host::Destroy(front.object());
     host::Destroy(behind.object());
     game.ClearField();
     ASSERT_TRUE(game.AwaitPreparation());
   }
+}
+
+// Units that stand on one spot, as enemies of two kinds may, each keep their bars whole.
+TEST_F(UnitLooks, ShowTheBarsOfABossAndASquadOnOneSpotWhole) {
+  CharacterData& boss = game.Spawn("BOSS董卓", {5, 4});
+  CharacterData& squad = game.Spawn("西凉_死士", {5, 4});
+  squad.Card().CurrentLevel = 4;
+  squad.object().SetPosition(boss.position());
+  game.Place("关羽", {0, 0});
+  game.StartFight();
+  game.Wait(0.5f);
+
+  const host::DrawList& list = game.engine().Draw();
+  const std::vector<drawn::ShownBadge> badges = drawn::ShownBadges(list, OwnerOf());
+  for (const CharacterData* unit : {&boss, &squad}) {
+    SCOPED_TRACE(unit->WorkingName());
+    const auto own = std::ranges::count_if(badges, [&](const drawn::ShownBadge& badge) {
+      return badge.owner == &unit->object() && badge.shown == 1;
+    });
+    EXPECT_EQ(own, 2) << "its bar and its level badge";
+  }
+  EXPECT_THAT(drawn::FindCrowdFaults(list, OwnerOf()).badges_on_badges, testing::IsEmpty());
 }
 
 TEST_F(UnitLooks, DrawAHeldHeroWholeOverEverythingWhereverThePointerTakesIt) {
@@ -506,25 +543,24 @@ TEST_F(UnitLooks, DrawAHeldHeroWholeOverEverythingWhereverThePointerTakesIt) {
   game.Release();
 }
 
-TEST_F(UnitLooks, ShowAHerosBarOverItsHeadAndUnderTheHeroInFront) {
+TEST_F(UnitLooks, ShowAHerosBarWholeOverItsHeadAndClearOfTheHeroInFront) {
   const CharacterData& back = game.Place("关羽", {2, 3});
   const CharacterData& front = game.Place("张飞", {2, 2});
   ASSERT_GT(Game::PointOf({2, 2}).y, Game::PointOf({2, 3}).y);
   Fight();
 
-  const std::vector<Drawn> back_figure = Find(FigureOf(back));
   const std::vector<Drawn> front_figure = Find(FigureOf(front));
   std::vector<Drawn> bars = Find(kHeroBar);
   ASSERT_EQ(bars.size(), 2);
   std::ranges::sort(bars, {}, [](const Drawn& bar) { return bar.sprite->transform[2].y; });
-  const Drawn& back_bar = bars[0];
-
-  EXPECT_GT(back_bar.index, back_figure.back().index);
-  EXPECT_LT(back_bar.index, front_figure.front().index);
   float front_top = BoxOf(*front_figure.front().sprite).y;
   for (const Drawn& part : front_figure) front_top = std::min(front_top, BoxOf(*part.sprite).y);
-  const Box bar_box = BoxOf(*back_bar.sprite);
+  const Box bar_box = BoxOf(*bars[0].sprite);
   EXPECT_LT(bar_box.y + bar_box.height, front_top);
+  EXPECT_NEAR(bar_box.centre().x, SeenOf(back).crown.x, 12);
+  for (const drawn::ShownBadge& badge : drawn::ShownBadges(game.engine().Draw(), OwnerOf())) {
+    EXPECT_EQ(badge.shown, 1);
+  }
 }
 
 TEST_F(UnitLooks, LightAHurtFigureInItsOwnColoursForAMoment) {

@@ -32,8 +32,8 @@ void ShowWeather(std::string_view shown) {
 
 }  // namespace
 
-HeaviestFight::HeaviestFight()
-    : game_(Game::InMenu({.settings = {.asset_dir = host::InstalledAssetDir(), .seed = 1}})) {
+HeaviestFight::HeaviestFight(std::uint64_t seed)
+    : game_(Game::InMenu({.settings = {.asset_dir = host::InstalledAssetDir(), .seed = seed}})) {
   // A session records the whole log, which a player's game does not even format.
   host::log::Unsubscribe(game_);
   host::log::Subscribe(game_, host::LogType::Error, [](const host::LogLine& line) {

@@ -1,6 +1,7 @@
 // Eight heroes and a full bench against the last level's wave, in a fight that nobody can lose.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,8 @@ inline constexpr std::string_view kWeathers[] = {"晴天", "暴雨", "大雾", "
 
 class HeaviestFight {
  public:
-  // Starts in the main menu.
-  HeaviestFight();
+  // Starts in the main menu. The seed decides the fight's chances.
+  explicit HeaviestFight(std::uint64_t seed = 1);
 
   // Goes from the menu, or from an earlier fight, into a new battle and starts the fight.
   // `show` is called whenever something new has come onto the screen.

@@ -14,13 +14,20 @@ constexpr host::Vec2 kBoardCentreOnScreen{484, 418};
 
 }  // namespace
 
+// A cell's depth on the screen.
+const float kCellDepth = kCellWidth * std::sin(kBoardPitch * std::numbers::pi_v<float> / 180);
+
 host::Vec3 OnGround(host::Vec2 offset) {
-  const float cell_depth = kCellWidth * std::sin(kBoardPitch * std::numbers::pi_v<float> / 180);
-  return {offset.x / kCellWidth, 0, -offset.y / cell_depth};
+  return {offset.x / kCellWidth, 0, -offset.y / kCellDepth};
 }
 
 host::Vec3 GroundAt(host::Vec2 point) {
   return kBoardCentre + OnGround(point - kBoardCentreOnScreen);
+}
+
+host::Vec2 OnScreen(host::Vec3 ground) {
+  const host::Vec3 from_centre = ground - kBoardCentre;
+  return kBoardCentreOnScreen + host::Vec2(from_centre.x * kCellWidth, -from_centre.z * kCellDepth);
 }
 
 host::Object& AddUpright(host::Object& parent, std::string name, host::Vec2 offset) {

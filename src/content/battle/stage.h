@@ -25,8 +25,9 @@ inline constexpr float kRibbonHeight = 26;
 // The step along the ground that shows as `offset` on the screen.
 host::Vec3 OnGround(host::Vec2 offset);
 
-// The point of the ground that shows at a point of the screen.
+// The point of the ground that shows at a point of the screen, and the other way.
 host::Vec3 GroundAt(host::Vec2 point);
+host::Vec2 OnScreen(host::Vec3 ground);
 
 // A child that faces the camera, `offset` away on the screen.
 host::Object& AddUpright(host::Object& parent, std::string name, host::Vec2 offset = {0, 0});

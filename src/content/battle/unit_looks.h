@@ -1,6 +1,7 @@
 // Small components that show what a unit's record says. They change nothing in the battle.
 #pragma once
 
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
@@ -21,11 +22,23 @@ inline constexpr float kDrawnScale = 0.9f;
 // On the bench they are drawn smaller, so that each stands with its badges in its own slot.
 inline constexpr float kBenchScale = 0.62f;
 
+// A boss is drawn behind those whose feet stand this near behind his, and so are the squads just
+// behind him.
+inline constexpr float kBossSetBack = 80;
+
 // Whether the pointer carries the unit.
 bool IsHeld(const CharacterData& unit);
 
 // The share of its skeletons' size at which a unit's figures are drawn where it is.
 float DrawnScale(const CharacterData& unit);
+
+// Which way the unit faces on the screen, 1 or -1, and how far right of where it stands its main
+// figure is drawn, which a crewman beside his machine is not.
+struct Facing {
+  float sign;
+  float crew_aside;
+};
+Facing FacingOf(const CharacterData& unit);
 
 // Draws the figures at their size, tints them by status, and lights them up for a moment when they
 // are hurt. The light is their own colours made brighter, so a hurt hero is still known by them.
@@ -88,6 +101,13 @@ struct Badge {
 inline constexpr Badge kHealthFrame{{6, 0}, {46, 7}};
 inline constexpr Badge kHealthFill{{6, 0}, {43, 4}};
 inline constexpr Badge kLevelBadge{{-24, 0}, {18, 18}};
+// The first status icon stands on the bar's right end; each next one stands left of the one before.
+inline constexpr Badge kStatusIcon{
+    {kHealthFrame.middle.x + kHealthFrame.size.x / 2 - 6.5f, -kHealthFrame.size.y / 2 - 7},
+    {17, 17}};
+
+// How many status icons a unit shows.
+int StatusIconsOf(const CharacterData& unit);
 
 // Where a squad's other soldiers stand about the first, in the order that its level shows them, on
 // the screen at the figures' own size.
@@ -96,21 +116,26 @@ static_assert(std::size(kSquadPlaces) == std::size(kSquadSkeletonPaths));
 
 // Lifts the health bar, the level badge and the status icons over the heads of the figures, where
 // they plainly belong to them: over the highest of the soldiers of a squad, and of a crewman and
-// his machine. Its sheet stands at the feet. They are drawn over every figure while the army is
-// prepared, so that levels can be compared at a glance, and right after their own figures in a
-// fight, so that they lie across no one in front of them.
+// his machine; a boss's across his chest. They are drawn over every figure, so that none is ever
+// hidden, and where they would cross someone's face the crowd moves them aside or down onto their
+// own figure. Its sheet stands at the feet.
 class Overhead final : public host::Visual {
  public:
   explicit Overhead(const CharacterData& unit);
 
   void Style(host::Look& look) const override;
 
-  // From the unit's feet, on the screen: the bar and the level badge together, and the faces of its
-  // figures.
+  // From the unit's feet, on the screen: the bar, the level badge and the status icons together,
+  // where they stand unless moved; the faces of its figures; and the top middle of its highest
+  // head.
   host::Box Badges() const;
-  host::Box Faces() const;
+  void Faces(std::vector<host::Box>& faces) const;
+  host::Vec2 Crown() const;
   // How far right of the feet the middle of the bar stands.
   float Aside() const;
+
+  // How far badges that stand at `badges` on the screen must move across to stay inside the field.
+  static float IntoTheField(const host::Box& badges);
 
  private:
   struct Figure {
@@ -124,6 +149,8 @@ class Overhead final : public host::Visual {
   host::Vec2 HighestCrown() const;
   // How far over the feet a figure's neck stands, at its own size.
   float Neck(const host::Skeleton& figure) const;
+  // How far right of the middle of its head a figure's eyes stand, at its own size.
+  static float EyesAside(const host::Skeleton& figure);
   // How far a figure's head is drawn from where it stands in the setup pose, at its own size.
   host::Vec2 HeadAside(const host::Skeleton& figure) const;
   // Where the badges' sheet stands from the feet, on the screen.
@@ -135,9 +162,10 @@ class Overhead final : public host::Visual {
   std::vector<Figure> figures_;
 };
 
-// How a unit is drawn among others in a fight, so that every hero's face shows: a hero a little
-// aside from another hero or a boss who stands nearly on the same spot, and a boss, with the
-// squads just behind him, behind the heroes about it. Where the unit stands does not change.
+// How a unit is drawn among others, so that every hero's face and every bar shows: a hero a little
+// aside from another hero or a boss who stands nearly on the same spot; a boss, with the squads
+// just behind him, behind the heroes about it; and its badges moved off the faces and badges of
+// those about it. Where the unit stands does not change.
 class InTheCrowd final : public host::Visual {
  public:
   explicit InTheCrowd(CharacterData& unit) : unit_(unit) {}
@@ -146,29 +174,34 @@ class InTheCrowd final : public host::Visual {
   void LateUpdate() override;
   void Style(host::Look& look) const override;
 
-  // In a fight, how far the unit's badges are set back, so that the faces of those just behind
-  // them are drawn over them.
-  float BadgesSetBack() const { return badges_set_back_; }
+  // How far the unit's badges are moved from over its head, on the screen.
+  host::Vec2 BadgesMoved() const { return badges_moved_; }
 
  private:
   // Where the middle of the unit's bar is drawn now, across the screen.
   float DrawnBar() const;
   float WantedAside() const;
   bool StandsJustBehindABoss() const;
-  float FacesInTheWay() const;
+  // Where the badges would show least of the others' faces and badges, and of its own face.
+  host::Vec2 WantedBadgesMove();
+  // Places the unit and its badges once a frame, after those whose badges it makes way for.
+  void Settle();
+  void Place();
 
   CharacterData& unit_;
   const Overhead* overhead_ = nullptr;
   float aside_ = 0;
   float bar_aside_ = 0;  // Of the unit's feet, as its figures stand now.
   float set_back_ = 0;
-  float badges_set_back_ = 0;
-  // As the unit stands in this frame, on the screen: its badges, its faces, and how deep in the
-  // drawing its badges and its figures are.
+  host::Vec2 badges_moved_{0};
+  std::int64_t settled_in_ = -1;  // The frame.
+  bool settling_ = false;
+  // As the unit stands in this frame, on the screen: its feet, its badges as drawn, its faces and
+  // its crown.
+  host::Vec2 feet_{0};
   host::Box badges_{};
-  host::Box faces_{};
-  float badges_depth_ = 0;
-  float figures_depth_ = 0;
+  std::vector<host::Box> faces_;
+  host::Vec2 crown_{0};
 };
 
 // Draws a unit that the pointer carries under it, whole and over everything.
@@ -183,9 +216,15 @@ class InTheHand final : public host::Visual {
 };
 
 // Keeps all of what stands on the field off the sides and the foot of the board's wooden frame.
+// A unit that the pointer carries is kept whole; an effect has no unit.
 class InsideTheField final : public host::Visual {
  public:
+  explicit InsideTheField(const CharacterData* unit = nullptr) : unit_(unit) {}
+
   void Style(host::Look& look) const override;
+
+ private:
+  const CharacterData* unit_;
 };
 
 // Lets whoever stands in front cover badges during a fight, when faces matter more.

@@ -121,7 +121,7 @@ void BuildUnit(Object& root, bool is_enemy) {
 
   auto& unit = root.Add<CharacterData>();
   root.Add<InTheHand>(unit);
-  root.Add<InsideTheField>();
+  root.Add<InsideTheField>(&unit);
   root.Add<InTheCrowd>(unit);
   unit.IsEnemy = is_enemy;
   unit.Tile_layer = host::MaskOf(kTileLayer);

@@ -1,0 +1,283 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "battle/flow/game_play_manager.h"
+#include "battle/movement/attack_point_unified_manager.h"
+#include "battle/movement/character_move_action.h"
+#include "battle/rules.h"
+#include "battle/units/character_spine.h"
+#include "content/battle/stage.h"
+#include "content/battle/unit_looks.h"
+#include "host/per_run.h"
+#include "host/time.h"
+
+namespace content {
+namespace {
+
+// A unit of one side of the fight, with how it is drawn among the others.
+struct Crowded {
+  CharacterData* unit;
+  InTheCrowd* crowd;
+};
+
+// The units of a side, in the registry's order. Every unit looks at all the others in each frame,
+// and a component takes long to find, so each look is found once a frame, and again whenever the
+// side changes.
+std::span<const Crowded> SideOf(const AttackPointUnifiedManager& registry, bool enemy_side) {
+  struct Side {
+    std::int64_t frame = -1;
+    std::vector<Crowded> units;
+  };
+  struct Sides {
+    std::array<Side, 2> of;
+  };
+  Side& side = host::PerRun<Sides>().of[enemy_side ? 1 : 0];
+  // The side's list changes only between frames, so most look at the units found already.
+  const auto found_already = [&] {
+    auto each = side.units.begin();
+    for (const auto& mover : registry.Side(enemy_side)) {
+      if (!mover) continue;
+      if (each == side.units.end() || each->unit != mover->Owner) return false;
+      ++each;
+    }
+    return each == side.units.end();
+  };
+  if (side.frame != host::time::Frame() || !found_already()) {
+    side.frame = host::time::Frame();
+    side.units.clear();
+    for (CharacterData* unit : registry.UnitsOf(enemy_side)) {
+      side.units.push_back({unit, unit->object().TryGet<InTheCrowd>()});
+    }
+  }
+  return side.units;
+}
+
+// Calls `each` with every other unit of both sides, and with whether it comes before this one in
+// the registry's order, which settles what nothing else does.
+template <typename Each>
+void ForEachOther(const CharacterData& unit, Each each) {
+  const auto registry = AttackPointUnifiedManager::Instance();
+  if (!registry) return;
+  bool before = true;
+  for (const bool enemy_side : {false, true}) {
+    for (const Crowded& other : SideOf(*registry, enemy_side)) {
+      if (other.unit == &unit) {
+        before = false;
+      } else {
+        each(other, before);
+      }
+    }
+  }
+}
+
+// The others are seen as they stood in the last frame, or in this one.
+host::Box Grown(const host::Box& box) {
+  constexpr float kMargin = 2;
+  return {box.x - kMargin, box.y - kMargin, box.width + 2 * kMargin, box.height + 2 * kMargin};
+}
+
+bool StandsApart(const CharacterData& unit) {
+  return unit.IsDie || IsHeld(unit) || IsOnBench(unit.object());
+}
+
+}  // namespace
+
+float InTheCrowd::WantedAside() const {
+  // Two units that stand in one row are drawn this far apart at least, so that their bars and level
+  // badges lie side by side, and their heads too.
+  constexpr float kApart = kHealthFrame.middle.x + kHealthFrame.size.x / 2 -
+                           (kLevelBadge.middle.x - kLevelBadge.size.x / 2) + 2;
+  // In cells: nearer than this in depth their bars lie in one row, and beyond that one stands clear
+  // over the other.
+  constexpr float kOneRow = 0.3f;
+  constexpr float kClear = 0.6f;
+  // Far enough to make room for a neighbour as well.
+  constexpr float kMostAside = 40;
+  if (StandsApart(unit_)) return 0;
+
+  // Each steps away from where the others' bars are drawn now, and so they settle apart.
+  const host::Vec3 here = unit_.position();
+  const float drawn_here = DrawnBar();
+  float wanted = aside_;
+  ForEachOther(unit_, [&](const Crowded& each, bool before) {
+    const CharacterData& other = *each.unit;
+    if (StandsApart(other)) return;
+    const host::Vec3 there = other.position();
+    const float deep = std::abs(here.z - there.z);
+    if (deep >= kClear) return;
+    const float across = drawn_here - (each.crowd ? each.crowd->DrawnBar() : there.x * kCellWidth);
+    if (std::abs(across) >= kApart) return;
+    // Of two in one line, the one in front steps right; of two on one spot, the later one.
+    const bool right = across != 0 ? across > 0 : here.z != there.z ? here.z < there.z : !before;
+    const float side = right ? 1.f : -1.f;
+    const float in_one_row = std::min(1.f, (kClear - deep) / (kClear - kOneRow));
+    wanted += side * (kApart - std::abs(across)) / 2 * in_one_row;
+  });
+  return std::clamp(wanted, -kMostAside, kMostAside);
+}
+
+bool InTheCrowd::StandsJustBehindABoss() const {
+  // A boss's figure is this wide, and his set-back this deep, in cells.
+  constexpr float kBossReach = 0.9f;
+  constexpr float kSetBackCells = 1.2f;
+  if (!IsFighting() || unit_.IsDie || IsSingleFigure(unit_)) return false;
+
+  const host::Vec3 here = unit_.position();
+  bool found = false;
+  // Of either side, as a charm takes a boss to the other.
+  ForEachOther(unit_, [&](const Crowded& each, bool) {
+    const CharacterData& other = *each.unit;
+    const host::Vec3 there = other.position();
+    const float behind = here.z - there.z;
+    // The name is tested last, as it costs the most.
+    found = found || (!other.IsDie && behind > 0 && behind < kSetBackCells &&
+                      std::abs(here.x - there.x) < kBossReach && IsBoss(other));
+  });
+  return found;
+}
+
+host::Vec2 InTheCrowd::WantedBadgesMove() {
+  // What the badges cover of another's face counts for more than the way they go, and of another's
+  // badges for more still. Those in front, and of two in one row the earlier, keep their place,
+  // and the others make way, so that none waits for another.
+  constexpr float kOnAFace = 4;
+  constexpr float kOnBadges = 100;
+  constexpr float kOnItsOwnFace = 3;
+  constexpr float kPerUnitMoved = 0.5f;
+  constexpr float kNearerAnother = 400;
+  // Enough to keep a place rather than to flit between two that are nearly as good.
+  constexpr float kNewPlace = 40;
+  constexpr float kReach = 160;
+  constexpr float kGap = 3;
+  // Half the width of a figure's body, from its crown to its feet.
+  constexpr float kHalfBody = 15;
+  // The places tried first, and where they all lie on someone, the others of a finer grid.
+  constexpr float kAside[] = {0, -12, 12, -24, 24, -36, 36};
+  constexpr float kRaised = -10;
+  constexpr float kStep = 4;
+  constexpr float kFarthestAside = 48;
+
+  if (StandsApart(unit_)) return {0, 0};
+  const host::Box usual = overhead_->Badges().Shifted(feet_);
+  // On its own chest, where a squad's would lie among its soldiers. A boss's are there already.
+  float chest = 0;
+  if (IsSingleFigure(unit_) && !IsBoss(unit_)) {
+    float chin = usual.y;
+    for (const host::Box& face : faces_) chin = std::max(chin, face.y + face.height);
+    chest = chin + kGap - usual.y;
+  }
+
+  struct Near {
+    const InTheCrowd* crowd;
+    host::Box badges;  // Empty where they make way for these.
+  };
+  std::vector<Near> near;
+  ForEachOther(unit_, [&](const Crowded& each, bool before) {
+    const CharacterData& other = *each.unit;
+    if (!each.crowd || IsHeld(other) || IsOnBench(other.object())) return;
+    InTheCrowd& crowd = *each.crowd;
+    const float in_front = OnScreen(other.position()).y - OnScreen(unit_.position()).y;
+    const bool keeps_its_place = in_front > 0 || (in_front == 0 && before);
+    // Those that keep their place are placed first.
+    if (keeps_its_place) crowd.Settle();
+    if (std::abs(crowd.feet_.x - feet_.x) > kReach || std::abs(crowd.feet_.y - feet_.y) > kReach) {
+      return;
+    }
+    near.push_back({&crowd, keeps_its_place && !other.IsDie ? Grown(crowd.badges_) : host::Box{}});
+  });
+
+  // They must stand nearer their own figure than any other head.
+  const host::Box own_figure{crown_.x - kHalfBody, crown_.y, 2 * kHalfBody, feet_.y - crown_.y};
+  const auto cost = [&](host::Vec2 move) {
+    host::Box badges = usual.Shifted(move);
+    badges = badges.Shifted({Overhead::IntoTheField(badges), 0});
+    const host::Vec2 middle = badges.centre();
+    const float own = glm::distance(
+        middle, glm::clamp(middle, glm::vec2(own_figure.x, own_figure.y),
+                           glm::vec2(own_figure.x, own_figure.y) + own_figure.size()));
+    float sum = kPerUnitMoved * (std::abs(move.x) + std::abs(move.y)) +
+                (glm::distance(move, badges_moved_) < 1 ? 0 : kNewPlace);
+    // A boss's lie on his chest, where the level badge touches his chin.
+    if (!IsBoss(unit_)) {
+      for (const host::Box& face : faces_) sum += kOnItsOwnFace * badges.Intersection(face).Area();
+    }
+    for (const Near& other : near) {
+      for (const host::Box& face : other.crowd->faces_) {
+        sum += kOnAFace * badges.Intersection(Grown(face)).Area();
+      }
+      sum += kOnBadges * badges.Intersection(other.badges).Area();
+      if (glm::distance(middle, other.crowd->crown_) < own) sum += kNearerAnother;
+    }
+    return sum;
+  };
+
+  host::Vec2 best = badges_moved_;
+  float least = cost(best);
+  const auto consider = [&](host::Vec2 move) {
+    const float each = cost(move);
+    if (each < least) {
+      least = each;
+      best = move;
+    }
+  };
+  for (const float raised : {0.f, kRaised}) {
+    for (const float aside : kAside) consider({aside, raised});
+  }
+  if (chest > 0) {
+    for (const float aside : kAside) consider({aside, chest});
+  }
+  // Anything cheaper than a place that lies on no one is the way there.
+  if (least > kNewPlace + kPerUnitMoved * (kFarthestAside + chest)) {
+    for (const float raised : {kRaised, kRaised / 2, 0.f, chest}) {
+      for (float aside = -kFarthestAside; aside <= kFarthestAside; aside += kStep) {
+        consider({aside, raised});
+      }
+    }
+  }
+  return best;
+}
+
+void InTheCrowd::Awake() { overhead_ = object().At("Canvas").TryGet<Overhead>(); }
+
+float InTheCrowd::DrawnBar() const { return unit_.position().x * kCellWidth + aside_ + bar_aside_; }
+
+void InTheCrowd::LateUpdate() { Settle(); }
+
+void InTheCrowd::Settle() {
+  if (settled_in_ == host::time::Frame() || settling_) return;
+  settling_ = true;
+  Place();
+  settling_ = false;
+  settled_in_ = host::time::Frame();
+}
+
+void InTheCrowd::Place() {
+  // Slow enough to be seen as a step and not as a jump. The badges go where they are wanted at
+  // once, as any way there would cross what they keep clear of.
+  constexpr float kUnitsPerSecond = 90;
+  if (overhead_) bar_aside_ = overhead_->Aside();
+  const float step = kUnitsPerSecond * host::time::Delta();
+  aside_ += std::clamp(WantedAside() - aside_, -step, step);
+  // A squad just behind a boss is set back with him, or it would be drawn over his face.
+  set_back_ = StandsJustBehindABoss() ? kBossSetBack : 0;
+
+  feet_ = OnScreen(unit_.position()) + kFeet + host::Vec2(aside_, 0);
+  if (!overhead_) return;
+  overhead_->Faces(faces_);
+  for (host::Box& face : faces_) face = face.Shifted(feet_);
+  crown_ = feet_ + overhead_->Crown();
+  badges_moved_ = WantedBadgesMove();
+  const host::Box badges = overhead_->Badges().Shifted(feet_ + badges_moved_);
+  badges_ = badges.Shifted({Overhead::IntoTheField(badges), 0});
+}
+
+void InTheCrowd::Style(host::Look& look) const {
+  look.nudge.x += aside_;
+  look.depth -= set_back_;
+}
+
+}  // namespace content
