@@ -563,6 +563,31 @@ TEST_F(UnitLooks, ShowAHerosBarWholeOverItsHeadAndClearOfTheHeroInFront) {
   }
 }
 
+// A prop shows in its hero's hands, and not at the feet, where it would be taken for the
+// neighbour's in front.
+TEST_F(UnitLooks, ShowACarriedPropOnItsOwnHero) {
+  CharacterData& hero = game.Place("吕布", {2, 3});
+  const CharacterData& squad = game.Place("盾兵", {2, 2});
+  hero.SetBuffData_道具("拒马");
+  for (const bool fight : {false, true}) {
+    SCOPED_TRACE(fight ? "in a fight" : "prepared");
+    if (fight) Fight();
+    game.Step();
+    const std::vector<Drawn> props = Find("Art/Props/拒马_carried");
+    ASSERT_EQ(props.size(), 1);
+    const Vec2 prop = DrawnBox(*props[0].sprite).centre();
+    const Box own = SeenOf(hero).body;
+    const Box other = SeenOf(squad).body;
+    const auto distance = [&](const Box& body) {
+      return glm::distance(
+          prop, glm::clamp(prop, Vec2(body.x, body.y), Vec2(body.x, body.y) + body.size()));
+    };
+    EXPECT_LT(distance(own), 20);
+    EXPECT_LT(distance(own), distance(other));
+    EXPECT_LT(prop.y, Bottom(own) - 20) << "above the feet";
+  }
+}
+
 TEST_F(UnitLooks, LightAHurtFigureInItsOwnColoursForAMoment) {
   CharacterData& unit = game.Place("关羽", {2, 3});
   const auto colours = [&] {

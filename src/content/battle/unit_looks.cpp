@@ -169,15 +169,17 @@ void RecedesInFight::Style(host::Look& look) const {
 }
 
 void PropRack::LateUpdate() {
+  // At the hands, and up the side of the body, within its own cell.
   constexpr int kOnEachSide = 4;
-  constexpr float kSide = 27;
-  constexpr float kSpacing = 16;
+  constexpr float kSide = 26;
+  constexpr float kHands = 34;
+  constexpr float kSpacing = 14;
   int shown = 0;
   for (std::size_t i = 0; i < object().child_count(); ++i) {
     host::Object& prop = object().child(i);
     if (!prop.active_self()) continue;
     prop.local_position = {shown < kOnEachSide ? -kSide : kSide,
-                           kSpacing * static_cast<float>(shown % kOnEachSide), 0};
+                           kHands + kSpacing * static_cast<float>(shown % kOnEachSide), 0};
     ++shown;
   }
 }

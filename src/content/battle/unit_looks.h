@@ -233,7 +233,7 @@ class RecedesInFight final : public host::Visual {
   void Style(host::Look& look) const override;
 };
 
-// Stacks the props that are shown, first on one side of the hero and then on the other.
+// Stacks the props that are shown at the hero's hands, first on one side and then on the other.
 class PropRack final : public host::Component {
  public:
   void LateUpdate() override;

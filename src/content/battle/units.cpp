@@ -76,9 +76,9 @@ void AddBadges(Object& root, const CharacterData& unit) {
   level.Add<host::Label>("", host::TextStyle{.size = 14, .color = kit::kInk, .bold = true});
 }
 
-// Beside the feet, and over the figures while the army is prepared.
+// In the hands, and over the figures while the army is prepared.
 void AddProps(Object& root, CharacterData& unit) {
-  Object& rack = AddSheet(root, "Props", kFeet + host::Vec2(0, 24));
+  Object& rack = AddSheet(root, "Props", kFeet);
   rack.Add<host::SortingGroup>(host::SortingLayer::Badges);
   rack.Add<RecedesInFight>();
   rack.Add<PropRack>();
