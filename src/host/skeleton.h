@@ -27,7 +27,7 @@ class Skeleton : public Visual {
   // Whether its skin shows a picture in the slot of that name.
   bool Shows(std::string_view slot) const;
 
-  // How far the top of the head and its cap stands over the origin in the setup pose, in world
+  // How far the top of the head, its cap and plumes stands over the origin in the setup pose, in world
   // units before the object's own scale.
   float Crown() const { return skin_ ? -skin_->crown * UnitSize() : 0; }
 

@@ -48,7 +48,7 @@ struct SkeletonData {
   struct Skin {
     std::string name;
     float scale;
-    float crown;  // The y of the top of the head and its cap, where badges can stand over it.
+    float crown;  // The y of the top of the head, its cap and plumes, where badges can stand over it.
     std::vector<Attachment> attachments;  // One for each slot.
   };
 

@@ -262,7 +262,8 @@ TEST_F(UnitLooks, KeepTheBackRowsBarsJustOverTheirHeadsAndTheRibbonsTextAboveThe
   }
 }
 
-// The bars stand over the crown that a skin's record gives, so a redrawn head must move it too.
+// The bars stand over the crown that a skin's record gives, the top of its head, hair and plume, so
+// a redrawn head must move it too.
 TEST_F(UnitLooks, EverySkinsCrownIsTheTopOfItsHeadAsDrawn) {
   const host::SkeletonData* unit = host::SkeletonData::Load("Skeletons/unit");
   ASSERT_TRUE(unit);
@@ -277,10 +278,13 @@ TEST_F(UnitLooks, EverySkinsCrownIsTheTopOfItsHeadAsDrawn) {
     bool has_head = false;
     for (std::size_t slot = 0; slot < skin.attachments.size(); ++slot)
       has_head |= part(slot) == "head";
+    const auto of_the_head = [](std::string_view name) {
+      return name == "head" || name == "hair" || name == "plume";
+    };
     float top = INFINITY;
     for (std::size_t slot = 0; slot < skin.attachments.size(); ++slot) {
       const std::string_view name = part(slot);
-      if (has_head ? name != "head" : name.empty() || name == "shadow") continue;
+      if (has_head ? !of_the_head(name) : name.empty() || name == "shadow") continue;
       const host::SkeletonData::Attachment& picture = skin.attachments[slot];
       top = std::min(top,
                      picture.box.y + drawn::SeenPart(picture.sprite.path).y * picture.box.height);

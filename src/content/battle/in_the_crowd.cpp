@@ -192,15 +192,15 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
 
   // They must stand nearer their own figure than any other head.
   const host::Box own_figure{crown_.x - kHalfBody, crown_.y, 2 * kHalfBody, feet_.y - crown_.y};
-  const auto cost = [&](host::Vec2 move) {
+  // What a place lies on.
+  const auto harm = [&](host::Vec2 move) {
     host::Box badges = usual.Shifted(move);
     badges = badges.Shifted({Overhead::IntoTheField(badges), 0});
     const host::Vec2 middle = badges.centre();
     const float own = glm::distance(
         middle, glm::clamp(middle, glm::vec2(own_figure.x, own_figure.y),
                            glm::vec2(own_figure.x, own_figure.y) + own_figure.size()));
-    float sum = kPerUnitMoved * (std::abs(move.x) + std::abs(move.y)) +
-                (glm::distance(move, badges_moved_) < 1 ? 0 : kNewPlace);
+    float sum = 0;
     // A boss's lie on his chest, where the level badge touches his chin.
     if (!IsBoss(unit_)) {
       for (const host::Box& face : faces_) sum += kOnItsOwnFace * badges.Intersection(face).Area();
@@ -214,7 +214,13 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
     }
     return sum;
   };
+  // Most often they stand in the usual place, which lies on no one, and nothing is cheaper.
+  if (badges_moved_ == host::Vec2(0) && harm({0, 0}) == 0) return {0, 0};
 
+  const auto cost = [&](host::Vec2 move) {
+    return harm(move) + kPerUnitMoved * (std::abs(move.x) + std::abs(move.y)) +
+           (glm::distance(move, badges_moved_) < 1 ? 0 : kNewPlace);
+  };
   host::Vec2 best = badges_moved_;
   float least = cost(best);
   const auto consider = [&](host::Vec2 move) {
