@@ -25,14 +25,17 @@ const host::Object* UnitOf(const host::Object& object) {
 
 // Every bar and level badge shows whole, over the figures of everyone, and none lies on another's.
 // A unit's own bar may touch its own chin, as a boss's across his chest does; another's face is
-// crossed only where the crowd leaves no room, which in the first fight is seldom.
+// crossed by more than a sliver only where the crowd leaves no room, which in the first fight is
+// seldom.
 TEST(Crowd, EveryBarAndLevelBadgeShowsWholeAndApartInEveryFrameOfTheHeaviestFight) {
   struct Case {
     std::uint64_t seed;
     std::string_view weather;
     double most_frames_across_faces;  // As a share of all.
   };
-  const Case cases[] = {{1, bench::kWeathers[0], 0.05}, {3, bench::kWeathers[2], 1}};
+  // Less than this across or down only grazes a face.
+  constexpr float kSliver = 4;
+  const Case cases[] = {{1, bench::kWeathers[0], 0.01}, {3, bench::kWeathers[2], 1}};
   for (const Case& each : cases) {
     SCOPED_TRACE(host::Format("seed {}, {}", each.seed, each.weather));
     bench::HeaviestFight fight(each.seed);
@@ -54,7 +57,8 @@ TEST(Crowd, EveryBarAndLevelBadgeShowsWholeAndApartInEveryFrameOfTheHeaviestFigh
       if (!faults.badges_on_badges.empty() && ++frames_with_badges_on_badges == 1) {
         first_on_badges = std::move(faults.badges_on_badges);
       }
-      frames_with_bars_on_faces += !faults.bars_on_faces.empty();
+      frames_with_bars_on_faces +=
+          !drawn::FindCrowdFaults(list, owner_of, kSliver).bars_on_faces.empty();
     }
     EXPECT_EQ(frames_with_hidden_badges, 0);
     EXPECT_EQ(frames_with_badges_on_badges, 0);

@@ -17,8 +17,6 @@ using host::Vec3;
 constexpr std::string_view kSkins = "Art/Units/Skins/";
 constexpr std::string_view kBarFrame = "Art/World/bar_frame";
 constexpr std::string_view kLevelBadge = "Art/World/level_badge";
-// Edges that meet on the same pixel only touch.
-constexpr float kTouch = 1;
 
 std::string_view PartOf(std::string_view sprite) { return sprite.substr(sprite.rfind('/') + 1); }
 
@@ -115,7 +113,7 @@ Box FaceBox(const SpriteDraw& sprite) {
   return {box.x, box.y - box.height, box.width, box.height * 4};
 }
 
-CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of) {
+CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of, float touch) {
   struct Drawn {
     std::size_t index;
     Box box;
@@ -147,7 +145,7 @@ CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of)
     for (const Drawn& mine : overheads[a]) {
       for (std::size_t b = a + 1; b < overheads.size(); ++b) {
         for (const Drawn& theirs : overheads[b]) {
-          if (mine.box.Overlaps(theirs.box, kTouch)) {
+          if (mine.box.Overlaps(theirs.box, touch)) {
             faults.badges_on_badges.push_back(host::Format("{} {} on {} {}", PartOf(mine.sprite),
                                                            Where(mine.box), PartOf(theirs.sprite),
                                                            Where(theirs.box)));
@@ -155,7 +153,7 @@ CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of)
         }
       }
       for (const Drawn& face : faces) {
-        if (face.index < mine.index && mine.box.Overlaps(face.box, kTouch)) {
+        if (face.index < mine.index && mine.box.Overlaps(face.box, touch)) {
           const bool own = mine.owner && mine.owner == face.owner;
           (own ? faults.own_bars_on_faces : faults.bars_on_faces)
               .push_back(host::Format("{} {} over the face of {} at {}", PartOf(mine.sprite),

@@ -34,7 +34,9 @@ struct CrowdFaults {
 // Tells the unit that drew an item of the list, or null where it knows none; an item of no known
 // unit is taken as another's.
 using OwnerOf = std::function<const void*(std::size_t item)>;
-CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of = {});
+// Pictures that share no more than `touch` across or down only touch.
+CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of = {},
+                            float touch = 1);
 
 // How much of a unit's bar's frame or level badge shows, where the figures of other units that
 // are drawn over it are cover.

@@ -429,6 +429,56 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
   }
 }
 
+// The crowd keeps badges off the faces that it works out, so those must hold each hero's face as
+// drawn, in every pose of a fight.
+TEST_F(UnitLooks, WorkOutEveryHerosFaceWhereItIsDrawn) {
+  std::vector<std::string> cards;
+  for (const CardData& row : DataManager::Instance()->SOData_Card->CardDataList) {
+    using enum CardType_Camp;
+    if (row.Camp != 兵 && row.Camp != 器 && row.Camp != 敌人) cards.push_back(row.Name);
+  }
+  // Some side must be there for a fight.
+  CharacterData& hero = game.Place("关羽", {0, 0});
+  for (const std::string& card : cards) {
+    SCOPED_TRACE(card);
+    // Whichever side wins, the campaign goes on.
+    Game::Battle().CurrentHealth = 3;
+    Game::Battle().CurrentGameLevel = 1;
+    game.ClearTiles();
+    CharacterData& unit = game.Place(card, {2, 4});
+    CharacterData& target = game.Spawn("黄巾_弓兵", {7, 7});
+    game.StartFight();
+    float worst = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+      // Alone, so that none is drawn aside.
+      unit.object().SetPosition({2, 0, 4});
+      hero.object().SetPosition({0, 0, 0});
+      game.Step();
+      const auto& overhead = unit.object().At<content::Overhead>("Canvas");
+      std::vector<Box> worked_out;
+      overhead.Faces(worked_out);
+      const Vec2 feet = content::OnScreen(unit.position()) + content::kFeet;
+      for (Box& face : worked_out) face = face.Shifted(feet);
+      const host::DrawList& list = game.engine().Draw();
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto* sprite = std::get_if<SpriteDraw>(&list[i].shape);
+        if (!sprite || !drawn::IsFace(sprite->sprite) || OwnerOf()(i) != &unit.object()) continue;
+        const Box drawn_face = drawn::FaceBox(*sprite);
+        float least_out = INFINITY;
+        for (const Box& face : worked_out) {
+          least_out = std::min(least_out, drawn_face.Area() - drawn_face.Intersection(face).Area());
+        }
+        worst = std::max(worst, least_out / drawn_face.Area());
+      }
+    }
+    EXPECT_LT(worst, 0.05f) << "of a face outside";
+    host::Destroy(unit.object());
+    host::Destroy(target.object());
+    game.ClearField();
+    ASSERT_TRUE(game.AwaitPreparation());
+  }
+}
+
 // He is known by his size alone, so the heroes about him are drawn over him, but not over his bars.
 TEST_F(UnitLooks, DrawABossBehindAHeroJustBehindHimButNotHisBars) {
   for (const bool charmed : {false, true}) {

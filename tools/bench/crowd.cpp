@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kFightFrames = 30 * 60;
 
+// A bar or badge that crosses a face by no more than this, across or down, only grazes it.
+constexpr float kSliver = 4;
+
 // Frames running in which a bar or badge may show less than this while it moves out of the way.
 constexpr float kMostlyShown = 0.9f;
 
@@ -37,7 +40,34 @@ struct Figures {
   float least_shown = 1;
   int frames_with_badges_on_badges = 0;
   int frames_with_bars_on_faces = 0;
+  int frames_with_bars_well_on_faces = 0;  // By more than a sliver.
 };
+
+std::string_view NameOf(const void* owner) {
+  const auto* unit = static_cast<const host::Object*>(owner);
+  return unit ? unit->Get<CharacterData>().WorkingName() : "?";
+}
+
+// Each bar or badge across another's face, with both names and where the two stand.
+void TellWhoseOnFaces(const host::DrawList& list, const drawn::OwnerOf& owner_of) {
+  constexpr float kTouch = 1;
+  for (const drawn::ShownBadge& badge : drawn::ShownBadges(list, owner_of)) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const auto* sprite = std::get_if<host::SpriteDraw>(&list[i].shape);
+      if (!sprite || !drawn::IsFace(sprite->sprite) || owner_of(i) == badge.owner) continue;
+      const host::Box face = drawn::FaceBox(*sprite).Intersection(list[i].clip);
+      if (!badge.box.Overlaps(face, kTouch)) continue;
+      const auto* mine = static_cast<const host::Object*>(badge.owner);
+      const auto* theirs = static_cast<const host::Object*>(owner_of(i));
+      const host::Box both = badge.box.Intersection(face);
+      fmt::print(
+          "{}: {} at ({:.1f}, {:.1f}) on the face of {} at ({:.1f}, {:.1f}), {:.0f} × {:.0f}\n",
+          host::time::Frame(), NameOf(mine), mine ? mine->position().x : 0,
+          mine ? mine->position().z : 0, NameOf(theirs), theirs ? theirs->position().x : 0,
+          theirs ? theirs->position().z : 0, both.width, both.height);
+    }
+  }
+}
 
 Figures Read(std::uint64_t seed, std::string_view weather, int every, bool tell) {
   HeaviestFight fight(seed);
@@ -71,13 +101,15 @@ Figures Read(std::uint64_t seed, std::string_view weather, int every, bool tell)
     figures.frames_half_hidden += half_hidden;
     const drawn::CrowdFaults faults = drawn::FindCrowdFaults(list, owner_of);
     if (tell) {
-      for (const std::string& fault : faults.badges_on_badges)
+      for (const std::string& fault : faults.badges_on_badges) {
         fmt::print("{}: {}\n", host::time::Frame(), fault);
-      for (const std::string& fault : faults.bars_on_faces)
-        fmt::print("{}: {}\n", host::time::Frame(), fault);
+      }
+      TellWhoseOnFaces(list, owner_of);
     }
     figures.frames_with_badges_on_badges += !faults.badges_on_badges.empty();
     figures.frames_with_bars_on_faces += !faults.bars_on_faces.empty();
+    figures.frames_with_bars_well_on_faces +=
+        !drawn::FindCrowdFaults(list, owner_of, kSliver).bars_on_faces.empty();
   }
   return figures;
 }
@@ -108,10 +140,10 @@ int main(int argc, char** argv) {
       fmt::print(
           "{{\"seed\": {}, \"weather\": \"{}\", \"frames\": {}, \"half_hidden\": {}, "
           "\"longest_partly_hidden\": {}, \"least_shown\": {:.2f}, \"badges_on_badges\": {}, "
-          "\"bars_on_faces\": {}}}\n",
+          "\"bars_on_faces\": {}, \"bars_well_on_faces\": {}}}\n",
           seed, weather, figures.frames, figures.frames_half_hidden, figures.longest_partly_hidden,
           figures.least_shown, figures.frames_with_badges_on_badges,
-          figures.frames_with_bars_on_faces);
+          figures.frames_with_bars_on_faces, figures.frames_with_bars_well_on_faces);
       std::fflush(stdout);
       failed |= figures.frames_half_hidden > 0 || figures.frames_with_badges_on_badges > 0;
     }

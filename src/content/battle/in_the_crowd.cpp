@@ -145,8 +145,10 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
   // badges for more still. Those in front, and of two in one row the earlier, keep their place,
   // and the others make way, so that none waits for another.
   constexpr float kOnAFace = 4;
-  constexpr float kOnBadges = 100;
+  constexpr float kOnBadges = 10000;
   constexpr float kOnItsOwnFace = 3;
+  // Over the figure of one in front, they could be taken for theirs.
+  constexpr float kOnAFigureInFront = 1;
   constexpr float kPerUnitMoved = 0.5f;
   constexpr float kNearerAnother = 400;
   // Enough to keep a place rather than to flit between two that are nearly as good.
@@ -155,17 +157,16 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
   constexpr float kGap = 3;
   // Half the width of a figure's body, from its crown to its feet.
   constexpr float kHalfBody = 15;
-  // The places tried first, and where they all lie on someone, the others of a finer grid.
-  constexpr float kAside[] = {0, -12, 12, -24, 24, -36, 36};
-  constexpr float kRaised = -10;
-  constexpr float kStep = 4;
-  constexpr float kFarthestAside = 48;
+  // Where they may go: a little aside, over the head or on the chest, and a little higher over the
+  // head, or lower on the chest. Farther, they would be taken for a neighbour's.
+  constexpr float kAside[] = {0, -6, 6, -12, 12, -18, 18, -24, 24};
+  constexpr float kUpOrDown[] = {0, 5, 10, 15};
 
   if (StandsApart(unit_)) return {0, 0};
   const host::Box usual = overhead_->Badges().Shifted(feet_);
-  // On its own chest, where a squad's would lie among its soldiers. A boss's are there already.
+  // On its own chest, where a squad's lie among its soldiers. A boss's are there already.
   float chest = 0;
-  if (IsSingleFigure(unit_) && !IsBoss(unit_)) {
+  if (!IsBoss(unit_)) {
     float chin = usual.y;
     for (const host::Box& face : faces_) chin = std::max(chin, face.y + face.height);
     chest = chin + kGap - usual.y;
@@ -174,6 +175,7 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
   struct Near {
     const InTheCrowd* crowd;
     host::Box badges;  // Empty where they make way for these.
+    bool in_front;
   };
   std::vector<Near> near;
   ForEachOther(unit_, [&](const Crowded& each, bool before) {
@@ -187,12 +189,13 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
     if (std::abs(crowd.feet_.x - feet_.x) > kReach || std::abs(crowd.feet_.y - feet_.y) > kReach) {
       return;
     }
-    near.push_back({&crowd, keeps_its_place && !other.IsDie ? Grown(crowd.badges_) : host::Box{}});
+    near.push_back({&crowd, keeps_its_place && !other.IsDie ? Grown(crowd.badges_) : host::Box{},
+                    crowd.figures_depth_ > figures_depth_});
   });
 
   // They must stand nearer their own figure than any other head.
   const host::Box own_figure{crown_.x - kHalfBody, crown_.y, 2 * kHalfBody, feet_.y - crown_.y};
-  // What a place lies on.
+  // What a place lies on, or what lies on it.
   const auto harm = [&](host::Vec2 move) {
     host::Box badges = usual.Shifted(move);
     badges = badges.Shifted({Overhead::IntoTheField(badges), 0});
@@ -206,20 +209,21 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
       for (const host::Box& face : faces_) sum += kOnItsOwnFace * badges.Intersection(face).Area();
     }
     for (const Near& other : near) {
+      sum += kOnBadges * badges.Intersection(other.badges).Area();
+      if (glm::distance(middle, other.crowd->crown_) < own) sum += kNearerAnother;
+      if (other.in_front) sum += kOnAFigureInFront * badges.Intersection(other.crowd->body_).Area();
       for (const host::Box& face : other.crowd->faces_) {
         sum += kOnAFace * badges.Intersection(Grown(face)).Area();
       }
-      sum += kOnBadges * badges.Intersection(other.badges).Area();
-      if (glm::distance(middle, other.crowd->crown_) < own) sum += kNearerAnother;
     }
     return sum;
   };
-  // Most often they stand in the usual place, which lies on no one, and nothing is cheaper.
+  // Most often they stand in the usual place, where nothing lies on them, and nothing is cheaper.
   if (badges_moved_ == host::Vec2(0) && harm({0, 0}) == 0) return {0, 0};
 
   const auto cost = [&](host::Vec2 move) {
     return harm(move) + kPerUnitMoved * (std::abs(move.x) + std::abs(move.y)) +
-           (glm::distance(move, badges_moved_) < 1 ? 0 : kNewPlace);
+           (move == badges_moved_ ? 0 : kNewPlace);
   };
   host::Vec2 best = badges_moved_;
   float least = cost(best);
@@ -230,18 +234,10 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
       best = move;
     }
   };
-  for (const float raised : {0.f, kRaised}) {
-    for (const float aside : kAside) consider({aside, raised});
-  }
-  if (chest > 0) {
-    for (const float aside : kAside) consider({aside, chest});
-  }
-  // Anything cheaper than a place that lies on no one is the way there.
-  if (least > kNewPlace + kPerUnitMoved * (kFarthestAside + chest)) {
-    for (const float raised : {kRaised, kRaised / 2, 0.f, chest}) {
-      for (float aside = -kFarthestAside; aside <= kFarthestAside; aside += kStep) {
-        consider({aside, raised});
-      }
+  for (const float step : kUpOrDown) {
+    for (const float aside : kAside) {
+      if (!IsBoss(unit_)) consider({aside, -step});
+      if (chest > 0 || IsBoss(unit_)) consider({aside, chest + step});
     }
   }
   return best;
@@ -272,10 +268,12 @@ void InTheCrowd::Place() {
   set_back_ = StandsJustBehindABoss() ? kBossSetBack : 0;
 
   feet_ = OnScreen(unit_.position()) + kFeet + host::Vec2(aside_, 0);
+  figures_depth_ = feet_.y - set_back_ - FiguresSetBack(unit_);
   if (!overhead_) return;
   overhead_->Faces(faces_);
   for (host::Box& face : faces_) face = face.Shifted(feet_);
   crown_ = feet_ + overhead_->Crown();
+  body_ = overhead_->Body().Shifted(feet_);
   badges_moved_ = WantedBadgesMove();
   const host::Box badges = overhead_->Badges().Shifted(feet_ + badges_moved_);
   badges_ = badges.Shifted({Overhead::IntoTheField(badges), 0});

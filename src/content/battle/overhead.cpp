@@ -118,10 +118,10 @@ host::Vec2 Overhead::Crown() const { return HighestCrown() * DrawnScale(unit_); 
 void Overhead::Faces(std::vector<host::Box>& faces) const {
   // Of a head from its crown to its neck, the face is the lower part, about the eyes, and the chin
   // reaches under the neck. A face without eyes is the whole width of the head.
-  constexpr float kBrows = 0.4f;
+  constexpr float kBrows = 0.2f;
   constexpr float kChin = 14;
-  constexpr float kHalfWidth = 13;
-  constexpr float kHalfHead = 16;
+  constexpr float kHalfWidth = 14;
+  constexpr float kHalfHead = 18;
   const Facing facing = FacingOf(unit_);
   const float scale = DrawnScale(unit_);
   faces.clear();
@@ -138,6 +138,26 @@ void Overhead::Faces(std::vector<host::Box>& faces) const {
         host::Box{eyes - half, top, 2 * half, neck + kChin - top}.Shifted(HeadAside(skeleton));
     faces.push_back({face.x * scale, face.y * scale, face.width * scale, face.height * scale});
   }
+}
+
+host::Box Overhead::Body() const {
+  // Half the width of a figure, and of a machine.
+  constexpr float kHalfFigure = 20;
+  constexpr float kHalfMachine = 34;
+  const Facing facing = FacingOf(unit_);
+  const float scale = DrawnScale(unit_);
+  float left = INFINITY;
+  float right = -INFINITY;
+  for (const Figure& figure : figures_) {
+    if (!figure.skeleton->object().active_self()) continue;
+    const float half = (figure.skeleton == figures_.back().skeleton ? kHalfMachine : kHalfFigure) *
+                       figure.skeleton->UnitSize() / main_.UnitSize();
+    const float middle = facing.sign * (figure.place.x - facing.crew_aside);
+    left = std::min(left, middle - half);
+    right = std::max(right, middle + half);
+  }
+  const float top = HighestCrown().y;
+  return {left * scale, top * scale, (right - left) * scale, -top * scale};
 }
 
 float Overhead::IntoTheField(const host::Box& badges) {

@@ -71,15 +71,14 @@ const StatusLook kStatusLooks[] = {
       .spin = 240}},
 };
 
-// How far a unit's figures are set back on their own: a boss's, and no one else's.
-float FiguresSetBack(const CharacterData& unit) { return IsBoss(unit) ? kBossSetBack : 0; }
-
 // What stands on the field may rise over the board's upper frame, as a figure in front of it would,
 // but not over the others.
 constexpr host::Box kFieldAndAbove{kFieldOnScreen.x, 0, kFieldOnScreen.width,
                                    kFieldOnScreen.y + kFieldOnScreen.height};
 
 }  // namespace
+
+float FiguresSetBack(const CharacterData& unit) { return IsBoss(unit) ? kBossSetBack : 0; }
 
 bool IsHeld(const CharacterData& unit) { return unit.Controller && unit.Controller->IsMouseDrag; }
 

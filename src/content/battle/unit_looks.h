@@ -26,6 +26,9 @@ inline constexpr float kBenchScale = 0.62f;
 // behind him.
 inline constexpr float kBossSetBack = 80;
 
+// How far a unit's figures are set back on their own: a boss's, and no one else's.
+float FiguresSetBack(const CharacterData& unit);
+
 // Whether the pointer carries the unit.
 bool IsHeld(const CharacterData& unit);
 
@@ -131,6 +134,8 @@ class Overhead final : public host::Visual {
   host::Box Badges() const;
   void Faces(std::vector<host::Box>& faces) const;
   host::Vec2 Crown() const;
+  // All its figures, from the highest crown to the feet.
+  host::Box Body() const;
   // How far right of the feet the middle of the bar stands.
   float Aside() const;
 
@@ -182,7 +187,7 @@ class InTheCrowd final : public host::Visual {
   float DrawnBar() const;
   float WantedAside() const;
   bool StandsJustBehindABoss() const;
-  // Where the badges would show least of the others' faces and badges, and of its own face.
+  // Where the badges would lie least on the others' faces, badges and figures, and on its own face.
   host::Vec2 WantedBadgesMove();
   // Places the unit and its badges once a frame, after those whose badges it makes way for.
   void Settle();
@@ -196,12 +201,14 @@ class InTheCrowd final : public host::Visual {
   host::Vec2 badges_moved_{0};
   std::int64_t settled_in_ = -1;  // The frame.
   bool settling_ = false;
-  // As the unit stands in this frame, on the screen: its feet, its badges as drawn, its faces and
-  // its crown.
+  // As the unit stands in this frame, on the screen: its feet, its badges as drawn, its faces, its
+  // crown and its figures; and how deep in the drawing its figures are.
   host::Vec2 feet_{0};
   host::Box badges_{};
   std::vector<host::Box> faces_;
   host::Vec2 crown_{0};
+  host::Box body_{};
+  float figures_depth_ = 0;
 };
 
 // Draws a unit that the pointer carries under it, whole and over everything.
