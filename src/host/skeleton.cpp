@@ -105,6 +105,14 @@ Vec2 Skeleton::Posed(std::size_t bone, Vec2 point) const {
   return point * UnitSize();
 }
 
+float Skeleton::Top() const {
+  if (!skin_) return 0;
+  float top = -INFINITY;
+  for (const SkeletonData::BonePoint& each : skin_->tops)
+    top = std::max(top, -Posed(each.bone, each.point).y);
+  return top;
+}
+
 void Skeleton::Draw(Painter& painter) const {
   if (!data_) return;
 

@@ -27,8 +27,8 @@ class Skeleton : public Visual {
   // Whether its skin shows a picture in the slot of that name.
   bool Shows(std::string_view slot) const;
 
-  // How far the top of the head, its cap and plumes stands over the origin in the setup pose, in world
-  // units before the object's own scale.
+  // How far the top of the head, its cap and plumes stands over the origin in the setup pose, in
+  // world units before the object's own scale.
   float Crown() const { return skin_ ? -skin_->crown * UnitSize() : 0; }
 
   std::string_view animation() const { return animation_ ? animation_->name : std::string_view(); }
@@ -42,6 +42,10 @@ class Skeleton : public Visual {
   // Where a point of a bone's drawing stands in this moment's pose, in world units before the
   // object's own scale, as it is drawn.
   Vec2 Posed(std::size_t bone, Vec2 point) const;
+
+  // How far the highest of its skin's tops stands over the origin in this moment's pose, in world
+  // units before the object's own scale.
+  float Top() const;
 
   void Animate() override;
   void Draw(Painter& painter) const override;

@@ -85,11 +85,24 @@ SkeletonData::Skin ParseSkin(const std::string& name, const Json& file, const Sk
   const std::string folder = file.at("skinFolder");
   const Box box = ParseBox(skin.contains("box") ? skin["box"] : file.at("skinBox"));
 
-  SkeletonData::Skin parsed{name, skin.value("scale", 1.f), skin.value("crown", box.y), {}};
+  SkeletonData::Skin parsed{name, skin.value("scale", 1.f), skin.value("crown", box.y), {}, {}};
   for (const SkeletonData::Slot& slot : data.slots) parsed.attachments.push_back(slot.attachment);
   for (const Json& part : skin.at("parts")) {
     const std::string slot = part;
     parsed.attachments[IndexOf(data.slots, slot)] = {Format("{}/{}/{}", folder, name, slot), box};
+  }
+  for (const Json& top : Member(skin, "tops")) {
+    parsed.tops.push_back({IndexOf(data.bones, top.at(0)), {top.at(1), top.at(2)}});
+  }
+  // Otherwise the crown, over the middle of the head.
+  if (parsed.tops.empty()) {
+    const auto head = std::ranges::find(data.bones, "head", &SkeletonData::Bone::name);
+    if (head == data.bones.end()) {
+      parsed.tops.push_back({0, {0, parsed.crown}});
+    } else {
+      parsed.tops.push_back(
+          {static_cast<std::size_t>(head - data.bones.begin()), {head->pivot.x, parsed.crown}});
+    }
   }
   return parsed;
 }

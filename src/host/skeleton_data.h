@@ -45,11 +45,21 @@ struct SkeletonData {
     bool additive;
   };
 
+  // A point of a bone's drawing.
+  struct BonePoint {
+    std::size_t bone;
+    Vec2 point;
+  };
+
   struct Skin {
     std::string name;
     float scale;
-    float crown;  // The y of the top of the head, its cap and plumes, where badges can stand over it.
+    float
+        crown;  // The y of the top of the head, its cap and plumes, where badges can stand over it.
     std::vector<Attachment> attachments;  // One for each slot.
+    // The points of which one is the highest in any pose: the crown on the head, or the ends of a
+    // machine's moving parts.
+    std::vector<BonePoint> tops;
   };
 
   struct BoneMotion {

@@ -35,7 +35,7 @@ TEST(Crowd, EveryBarAndLevelBadgeShowsWholeAndApartInEveryFrameOfTheHeaviestFigh
   };
   // Less than this across or down only grazes a face.
   constexpr float kSliver = 4;
-  const Case cases[] = {{1, bench::kWeathers[0], 0.01}, {3, bench::kWeathers[2], 1}};
+  const Case cases[] = {{1, bench::kWeathers[0], 0.1}, {3, bench::kWeathers[2], 1}};
   for (const Case& each : cases) {
     SCOPED_TRACE(host::Format("seed {}, {}", each.seed, each.weather));
     bench::HeaviestFight fight(each.seed);

@@ -290,6 +290,10 @@ TEST_F(UnitLooks, EverySkinsCrownIsTheTopOfItsHeadAsDrawn) {
                      picture.box.y + drawn::SeenPart(picture.sprite.path).y * picture.box.height);
     }
     EXPECT_NEAR(skin.crown, top, 1);
+    // The crown is the highest of the points that may be highest in another pose.
+    float highest = INFINITY;
+    for (const auto& each : skin.tops) highest = std::min(highest, each.point.y);
+    EXPECT_NEAR(skin.crown, highest, 1);
   }
 }
 
@@ -426,6 +430,48 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
     for (CharacterData* unit : units) host::Destroy(unit->object());
     game.ClearField();
     game.Step();
+  }
+}
+
+// A bar stands over the highest point of its figure as drawn at that moment: over a plume, and over
+// a catapult's beam as it swings up.
+TEST_F(UnitLooks, KeepEachBarOverTheHighestPartOfItsFigureInEveryPose) {
+  struct Case {
+    const char* card;
+    std::string_view part;
+    bool enemy = false;
+  };
+  const Case cases[] = {
+      {"吕布", "/plume"}, {"袁绍", "/plume"}, {"西凉_投石兵", "投石车/beam", true}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.card);
+    Game::Battle().CurrentHealth = 3;
+    game.ClearTiles();
+    CharacterData& unit =
+        each.enemy ? game.Spawn(each.card, {5, 4}) : game.Place(each.card, {2, 4});
+    CharacterData& other =
+        each.enemy ? game.Place("关羽", {2, 4}) : game.Spawn("黄巾_弓兵", {5, 4});
+    game.StartFight();
+    int frames_with_the_part = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+      unit.object().SetPosition({each.enemy ? 5.f : 2.f, 0, 4});
+      other.object().SetPosition({each.enemy ? 2.f : 5.f, 0, 4});
+      game.Step();
+      const Seen seen = SeenOf(unit);
+      const Item& bar = seen.badges.at(0);
+      for (const Item& part : seen.own) {
+        if (!part.sprite.ends_with(each.part) || part.box.width <= 0) continue;
+        ++frames_with_the_part;
+        if (bar.box.x < part.box.x + part.box.width && part.box.x < bar.box.x + bar.box.width) {
+          EXPECT_LE(Bottom(bar.box), part.box.y + 1) << "in frame " << frame;
+        }
+      }
+    }
+    EXPECT_GT(frames_with_the_part, 0);
+    host::Destroy(unit.object());
+    host::Destroy(other.object());
+    game.ClearField();
+    ASSERT_TRUE(game.AwaitPreparation());
   }
 }
 

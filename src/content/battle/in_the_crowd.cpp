@@ -158,26 +158,48 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
   // Half the width of a figure's body, from its crown to its feet.
   constexpr float kHalfBody = 15;
   // Where they may go: a little aside, over the head or on the chest, and a little higher over the
-  // head, or lower on the chest. Farther, they would be taken for a neighbour's.
-  constexpr float kAside[] = {0, -6, 6, -12, 12, -18, 18, -24, 24};
-  constexpr float kUpOrDown[] = {0, 5, 10, 15};
+  // head, or lower on the chest; but no farther aside than over the unit's own figures, or they
+  // would be taken for a neighbour's.
+  constexpr float kAside[] = {0, -12, 12, -24, 24, -36, 36};
+  constexpr float kBeyondTheFigures = 8;
+  constexpr float kUpOrDown[] = {0, 10};
+  // And then about the best of those.
+  constexpr host::Vec2 kNearer{6, 5};
+  constexpr float kPile = 10;
+  constexpr float kHighestPile = 60;
 
   if (StandsApart(unit_)) return {0, 0};
   const host::Box usual = overhead_->Badges().Shifted(feet_);
-  // On its own chest, where a squad's lie among its soldiers. A boss's are there already.
+  // On its own chest, but for a squad, whose would lie below its soldiers, and a boss, whose are
+  // there already.
   float chest = 0;
-  if (!IsBoss(unit_)) {
+  if (IsSingleFigure(unit_) && !IsBoss(unit_)) {
     float chin = usual.y;
     for (const host::Box& face : faces_) chin = std::max(chin, face.y + face.height);
     chest = chin + kGap - usual.y;
   }
 
-  struct Near {
-    const InTheCrowd* crowd;
-    host::Box badges;  // Empty where they make way for these.
-    bool in_front;
+  // All that the badges could reach from where they may go, and what each costs where they lie
+  // on it, or it on them.
+  const float farthest = kAside[std::size(kAside) - 1] + kNearer.x;
+  const float deepest = kUpOrDown[std::size(kUpOrDown) - 1] + kNearer.y;
+  const host::Box reach =
+      host::Box{usual.x - farthest, usual.y - kHighestPile, usual.width + 2 * farthest,
+                usual.height + chest + deepest + kHighestPile}
+          .Union(usual.Shifted(badges_moved_));
+  struct Obstacle {
+    host::Box box;
+    float cost;
   };
-  std::vector<Near> near;
+  std::vector<Obstacle> obstacles;
+  std::vector<host::Vec2> crowns;  // Of the others.
+  const auto add = [&](const host::Box& box, float cost) {
+    if (box.Overlaps(reach)) obstacles.push_back({box, cost});
+  };
+  // A boss's lie on his chest, where the level badge touches his chin.
+  if (!IsBoss(unit_)) {
+    for (const host::Box& face : faces_) add(face, kOnItsOwnFace);
+  }
   ForEachOther(unit_, [&](const Crowded& each, bool before) {
     const CharacterData& other = *each.unit;
     if (!each.crowd || IsHeld(other) || IsOnBench(other.object())) return;
@@ -189,8 +211,10 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
     if (std::abs(crowd.feet_.x - feet_.x) > kReach || std::abs(crowd.feet_.y - feet_.y) > kReach) {
       return;
     }
-    near.push_back({&crowd, keeps_its_place && !other.IsDie ? Grown(crowd.badges_) : host::Box{},
-                    crowd.figures_depth_ > figures_depth_});
+    crowns.push_back(crowd.crown_);
+    for (const host::Box& face : crowd.faces_) add(Grown(face), kOnAFace);
+    if (keeps_its_place && !other.IsDie) add(Grown(crowd.badges_), kOnBadges);
+    if (crowd.figures_depth_ > figures_depth_) add(crowd.body_, kOnAFigureInFront);
   });
 
   // They must stand nearer their own figure than any other head.
@@ -199,35 +223,36 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
   const auto harm = [&](host::Vec2 move) {
     host::Box badges = usual.Shifted(move);
     badges = badges.Shifted({Overhead::IntoTheField(badges), 0});
+    float sum = 0;
+    for (const Obstacle& obstacle : obstacles) {
+      sum += obstacle.cost * badges.Intersection(obstacle.box).Area();
+    }
     const host::Vec2 middle = badges.centre();
     const float own = glm::distance(
         middle, glm::clamp(middle, glm::vec2(own_figure.x, own_figure.y),
                            glm::vec2(own_figure.x, own_figure.y) + own_figure.size()));
-    float sum = 0;
-    // A boss's lie on his chest, where the level badge touches his chin.
-    if (!IsBoss(unit_)) {
-      for (const host::Box& face : faces_) sum += kOnItsOwnFace * badges.Intersection(face).Area();
-    }
-    for (const Near& other : near) {
-      sum += kOnBadges * badges.Intersection(other.badges).Area();
-      if (glm::distance(middle, other.crowd->crown_) < own) sum += kNearerAnother;
-      if (other.in_front) sum += kOnAFigureInFront * badges.Intersection(other.crowd->body_).Area();
-      for (const host::Box& face : other.crowd->faces_) {
-        sum += kOnAFace * badges.Intersection(Grown(face)).Area();
-      }
+    for (const host::Vec2 crown : crowns) {
+      if (glm::distance(middle, crown) < own) sum += kNearerAnother;
     }
     return sum;
   };
-  // Most often they stand in the usual place, where nothing lies on them, and nothing is cheaper.
-  if (badges_moved_ == host::Vec2(0) && harm({0, 0}) == 0) return {0, 0};
+  // Most often they stand where nothing lies on them, and nothing would be cheaper.
+  if (harm(badges_moved_) == 0) return badges_moved_;
 
   const auto cost = [&](host::Vec2 move) {
     return harm(move) + kPerUnitMoved * (std::abs(move.x) + std::abs(move.y)) +
            (move == badges_moved_ ? 0 : kNewPlace);
   };
-  host::Vec2 best = badges_moved_;
-  float least = cost(best);
+  // The best of the places tried, and then of those about it; then the place taken already, if that
+  // is better still.
+  host::Vec2 best{0};
+  float least = INFINITY;
   const auto consider = [&](host::Vec2 move) {
+    const float middle = usual.centre().x + move.x;
+    if (middle < body_.x - kBeyondTheFigures ||
+        middle > body_.x + body_.width + kBeyondTheFigures) {
+      return;
+    }
     const float each = cost(move);
     if (each < least) {
       least = each;
@@ -240,6 +265,17 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
       if (chest > 0 || IsBoss(unit_)) consider({aside, chest + step});
     }
   }
+  const host::Vec2 coarse = best;
+  for (const float across : {-1.f, 0.f, 1.f}) {
+    for (const float down : {-1.f, 0.f, 1.f}) consider(coarse + host::Vec2(across, down) * kNearer);
+  }
+  // Where every place lies on another's badges, higher over the head, as a pile, or for a boss
+  // lower on his body.
+  const float pile = IsBoss(unit_) ? kPile : -kPile;
+  for (int step = 1; least >= kOnBadges && step * kPile <= kHighestPile; ++step) {
+    for (const float aside : {0.f, -12.f, 12.f}) consider({aside, pile * float(step)});
+  }
+  if (cost(badges_moved_) <= least) return badges_moved_;
   return best;
 }
 

@@ -58,12 +58,17 @@ float Overhead::CrownOf(const Figure& figure) {
   return figure.place.y - skeleton.Crown() * std::abs(skeleton.object().local_scale.y) * kCellWidth;
 }
 
+float Overhead::TopOf(const Figure& figure) {
+  const host::Skeleton& skeleton = *figure.skeleton;
+  return figure.place.y - skeleton.Top() * std::abs(skeleton.object().local_scale.y) * kCellWidth;
+}
+
 host::Vec2 Overhead::HighestCrown() const {
   const Facing facing = FacingOf(unit_);
   host::Vec2 highest{0, 0};
   for (const Figure& figure : figures_) {
     if (!figure.skeleton->object().active_self()) continue;
-    const float crown = CrownOf(figure);
+    const float crown = TopOf(figure);
     if (crown < highest.y) highest = {facing.sign * (figure.place.x - facing.crew_aside), crown};
   }
   return highest;

@@ -148,9 +148,12 @@ class Overhead final : public host::Visual {
     host::Vec2 place;  // Of its feet, from the unit's, on the screen.
   };
 
-  // Where the top of a figure's head stands over the unit's feet, at its own size.
+  // Where the top of a figure's head stands over the unit's feet in the setup pose, and where its
+  // highest point stands in this moment's pose, at its own size.
   static float CrownOf(const Figure& figure);
-  // Where the top of the highest head stands from the feet on the screen, at the figures' own size.
+  static float TopOf(const Figure& figure);
+  // Where the highest point of the figures stands from the feet on the screen in this moment's
+  // pose, at their own size.
   host::Vec2 HighestCrown() const;
   // How far over the feet a figure's neck stands, at its own size.
   float Neck(const host::Skeleton& figure) const;
