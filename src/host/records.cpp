@@ -228,7 +228,7 @@ class Reader final : public Fields {
     const bool whole =
         number.is_number_integer() ||
         (number.is_number_float() && std::trunc(number.get<double>()) == number.get<double>());
-    if (!Is(whole, "a whole number", "not a whole number")) return;
+    if (!IsNumber(whole, "a whole number", value, range)) return;
     const double approximate = number.get<double>();
     if (approximate >= range.lowest && approximate <= range.highest) {
       value = number.get<int>();
@@ -240,7 +240,7 @@ class Reader final : public Fields {
 
   void Visit(float& value, Range<float> range) override {
     if (!found_) return Visit(value);
-    if (!Is(here().is_number(), "a number", "not a number")) return;
+    if (!IsNumber(here().is_number(), "a number", value, range)) return;
     const double number = here();
     if (number >= range.lowest && number <= range.highest) {
       value = static_cast<float>(number);
@@ -347,11 +347,27 @@ class Reader final : public Fields {
 
   void Refuse(const std::string& reason, std::string_view finding) override {
     if (!found_) Fail(reason);
+    TellWrongKind(finding, "its default");
+  }
+
+  void TellWrongKind(std::string_view finding, std::string_view used) {
     if (Count()) {
       Tell({}, Finding::Kind::WrongKind,
            here().dump(-1, ' ', false, Json::error_handler_t::replace),
-           Format("is {}, so its default is used", finding));
+           Format("is {}, so {} is used", finding, used));
     }
+  }
+
+  // Whether a checking reader finds the number that it expects. Where it does not, the field keeps
+  // its default, or the nearest bound of its range where the default lies outside.
+  template <class Number>
+  bool IsNumber(bool holds, std::string_view expected, Number& value, Range<Number> range) {
+    if (holds) return true;
+    const Number fallback = std::clamp(value, range.lowest, range.highest);
+    TellWrongKind(Format("not {}", expected),
+                  fallback == value ? std::string("its default") : Format("{}", fallback));
+    value = fallback;
+    return false;
   }
 
   template <class T>
@@ -379,11 +395,14 @@ class Reader final : public Fields {
     if (!Is(here().is_array(), "a list", "not a list")) return std::nullopt;
     return here().size();
   }
-  bool EnterField(std::string_view key) override {
+  bool EnterField(std::string_view key, std::string_view used) override {
     steps_.back().keys.push_back(key);
     const auto found = here().find(key);
     if (found == here().end()) {
-      if (Count()) Tell(key, Finding::Kind::Missing, {}, "missing, so its default is used");
+      if (Count()) {
+        Tell(key, Finding::Kind::Missing, {},
+             Format("missing, so {} is used", used.empty() ? "its default" : used));
+      }
       return false;
     }
     steps_.push_back({&*found, Format("{}{}", steps_.size() > 1 ? "." : "", key)});
@@ -439,7 +458,7 @@ class Writer final : public Fields {
     here() = Json::array();
     return size;
   }
-  bool EnterField(std::string_view key) override {
+  bool EnterField(std::string_view key, std::string_view /*used*/) override {
     steps_.push_back(&here()[std::string(key)]);
     return true;
   }
