@@ -273,9 +273,9 @@ void TellFailures(std::vector<Writer::Failure> failures) {
       continue;
     }
     log::Notice(LogType::Warning, log::FileFault::Unsynced, DirectoryOf(path).string(),
-                "cannot be synced ({}); {} is saved, as is every other save, but a power cut may "
+                "cannot be synced ({}); the saves in it are written whole, but a power cut may "
                 "yet take the last change back",
-                error.message(), path.filename().string());
+                error.message());
   }
 }
 

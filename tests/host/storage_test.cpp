@@ -372,8 +372,8 @@ TEST(Storage, ASaveInPlaceIsNeverToldAsLostWhereItsDirectoryCannotBeSynced) {
   } kCases[] = {
       {EINVAL, {}},  // A mount that does not sync directories.
       {EIO,
-       {": cannot be synced (Input/output error); a.json is saved, as is every other save, but a "
-        "power cut may yet take the last change back"}},
+       {": cannot be synced (Input/output error); the saves in it are written whole, but a power "
+        "cut may yet take the last change back"}},
   };
   for (const auto& [sync_error, notices] : kCases) {
     SCOPED_TRACE(sync_error);
