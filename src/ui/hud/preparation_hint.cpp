@@ -31,8 +31,8 @@ std::optional<int> CheapestRecruit(const Cards& cards, Projection card_of) {
 // Nobody on the field or the bench, no offer to recruit that the coins pay for, and too few coins
 // for a refresh to deal one that the rest would pay for: nothing at all can be done but to start
 // again.
-bool IsStranded(const GamePlayManager& battle, const PlacementManager& board) {
-  if (!battle.UsedCardList.empty()) return false;
+bool IsStranded(const PlacementManager& board) {
+  if (host::AnyWithTag(kHeroTag)) return false;
   const int coins = board.CurrentCion;
   const std::optional<int> on_offer =
       CheapestRecruit(host::FindComponents<CardInformation>(),
@@ -51,7 +51,7 @@ std::string_view Hint() {
   if (battle.GetGamePlayState() == GamePlayState::Over) {
     return "点右上角的暂停键，再点「返回主菜单」";
   }
-  if (!battle.IsInStart && IsStranded(battle, board)) {
+  if (!battle.IsInStart && IsStranded(board)) {
     return "无将可用，金币不足：点右上角的暂停键，再点「重新开始」";
   }
   if (board.IsPlacement) {
