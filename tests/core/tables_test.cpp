@@ -241,8 +241,8 @@ TEST(PackagedTables, HoldAnEnemyTroopToAnAttackThatCanEndAFight) {
     if (each.said.empty()) {
       EXPECT_THAT(said, IsEmpty());
     } else {
-      EXPECT_THAT(said,
-                  ElementsAre(EndsWith(host::Format("row 兵 (CardDataList[0]), {}", each.said))));
+      EXPECT_THAT(said, ElementsAre(host::Format("{}: row 兵 (CardDataList[0]), {}",
+                                                 edited.File("SOData_Card").string(), each.said)));
     }
   }
 }
