@@ -1,5 +1,6 @@
 #include "battle/rules.h"
 
+#include "battle/units/props.h"
 #include "host/scene.h"
 
 namespace {
@@ -15,3 +16,9 @@ int CountHeroes(bool (*isInZone)(const host::Object&)) {
 int CountFieldedHeroes() { return CountHeroes(IsOnField); }
 
 int CountBenchedHeroes() { return CountHeroes(IsOnBench); }
+
+bool IsRecruitable(const CardData& card) {
+  const bool offered =
+      kSoldierIds.Holds(card.Id) || kHeroIds.Holds(card.Id) || kPropIds.Holds(card.Id);
+  return offered && card.Camp != CardType_Camp::敌人 && !IsPropCard(card.Name);
+}

@@ -46,6 +46,23 @@ inline bool IsUnit(const host::Object& object) {
 // In battle coins, to buy and to sell. A row's `SummonsCost` plays no part.
 constexpr int CardPrice(CardType_Camp camp) { return camp == CardType_Camp::兵 ? 2 : 3; }
 
+// Card ids from `first` up to, but without, `end`.
+struct IdRange {
+  int first;
+  int end;
+
+  constexpr bool Holds(int id) const { return id >= first && id < end; }
+};
+
+// The ids that the shop draws its offers from.
+inline constexpr IdRange kSoldierIds{10001, 10006};
+inline constexpr IdRange kHeroIds{10006, 10026};
+inline constexpr IdRange kPropIds{10026, 10033};
+
+// Whether the shop can offer the card as one to stand on a cell: not an enemy, and not a prop,
+// which is dropped on a hero.
+bool IsRecruitable(const CardData& card);
+
 // How many heroes may stand on the field.
 constexpr int PopulationCap(int storeLevel) {
   constexpr int kCaps[kMaxStoreLevel] = {4, 6, 8, 8};

@@ -29,6 +29,10 @@ CardData CardData::WorkingCopy() const {
 void CardData::Describe(host::Fields& field) {
   constexpr host::Range<float> kAttack{0, 1'000};
   constexpr host::Range<float> kAttackSpeed{0, 10};
+  // An enemy troop must hurt, so that heroes who cannot still lose the fight and it ends. A hero
+  // may do without, as the supply troop does; a prop never fights.
+  constexpr host::Range<float> kEnemyAttack{4, kAttack.highest};
+  constexpr host::Range<float> kEnemyAttackSpeed{0.75f, kAttackSpeed.highest};
 
   field("Id", Id, row_range::kId);
   field("Role", Role);
@@ -37,8 +41,10 @@ void CardData::Describe(host::Fields& field) {
   field("SummonsCost", SummonsCost, {0, 100});
   field("Health", Health, {0, 10'000});
   field("MoveSpeed", MoveSpeed, {0, 10});
-  field("Attack", Attack, kAttack);
-  field("AttackSpeed", AttackSpeed, kAttackSpeed);
+  // The camp is read before them.
+  const bool enemy = Camp == CardType_Camp::敌人;
+  field("Attack", Attack, enemy ? kEnemyAttack : kAttack);
+  field("AttackSpeed", AttackSpeed, enemy ? kEnemyAttackSpeed : kAttackSpeed);
   field("AttackEffect", AttackEffect);
   field("AttackEffectDuration", AttackEffectDuration);
   field("ActiveSkillCd", ActiveSkillCd, {0, 600});  // Seconds; 0 when there is no active skill.
@@ -56,11 +62,4 @@ void CardData::Describe(host::Fields& field) {
   field("ImageBackground", ImageBackground);
   field("ImageOther_Star", ImageOther_Star);
   field("SpineSkeletonDataAsset", SpineSkeletonDataAsset);
-
-  // An enemy troop must hurt, so that heroes who cannot still lose the fight and it ends. A hero
-  // may do without, as the supply troop does; a prop never fights.
-  if (Camp == CardType_Camp::敌人) {
-    field.Hold("Attack", Attack, {4, kAttack.highest});
-    field.Hold("AttackSpeed", AttackSpeed, {0.75f, kAttackSpeed.highest});
-  }
 }

@@ -27,6 +27,7 @@ class RefusalCategory : public std::error_category {
       case Refusal::NotAFile: return "not a regular file";
       case Refusal::TooLarge: return "too large";
       case Refusal::Grown: return "grew too large while it was read";
+      case Refusal::DraftInTheWay: return "the name of its draft is taken";
     }
     return "refused";
   }
@@ -116,6 +117,7 @@ class File {
 
   // The first failure; every operation after it does nothing.
   std::error_code error() const { return error_; }
+  void Fail(std::error_code error) { error_ = error; }
   Outcome outcome() const { return {error_, size_, kind_}; }
 
   std::string ReadAll() {
@@ -178,12 +180,6 @@ class File {
   Kind kind_{};
 };
 
-// "<file>.<pid>.tmp": named after the process, so that two games on one directory never write into
-// one draft.
-std::filesystem::path DraftOf(const std::filesystem::path& path, pid_t process) {
-  return Format("{}.{}.tmp", path.string(), process);
-}
-
 // Only a new file, never one found at its name, nor where a link found there points.
 File NewDraft(const std::filesystem::path& draft) {
   constexpr int kNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
@@ -191,15 +187,19 @@ File NewDraft(const std::filesystem::path& draft) {
   if (file.error() != std::errc::file_exists) return file;
   // Left by an earlier process of the same number, or put there: either way, no file of ours.
   ::unlink(draft.c_str());
-  return File(draft, kNew);
+  File again(draft, kNew);
+  if (again.error() == std::errc::file_exists) again.Fail(Refusal::DraftInTheWay);
+  return again;
 }
 
-// So that the new name survives a power cut.
+// So that the new name survives a power cut. Some network and user-space mounts do not sync a
+// directory, and say so as of a file that cannot be synced.
 std::error_code SyncDirectory(const std::filesystem::path& dir) {
   const int descriptor = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return LastError();
-  const std::error_code error = ::fsync(descriptor) == 0 ? std::error_code() : LastError();
+  std::error_code error = ::fsync(descriptor) == 0 ? std::error_code() : LastError();
   ::close(descriptor);
+  if (error == std::errc::invalid_argument || error == std::errc::not_supported) error.clear();
   return error;
 }
 
@@ -258,9 +258,16 @@ Opened Open(const std::filesystem::path& path, const Kind& kind) {
   return {file.outcome(), std::move(stream), std::move(grown_to)};
 }
 
-std::error_code Replace(const std::filesystem::path& path, std::string_view text) {
+// "<file>.<pid>.tmp": named after the process, so that two games on one directory never write into
+// one draft.
+std::filesystem::path DraftOf(const std::filesystem::path& path) {
+  return Format("{}.{}.tmp", Target(path).string(), ::getpid());
+}
+
+std::error_code Replace(const std::filesystem::path& path, std::string_view text,
+                        std::error_code* unsynced) {
   const std::filesystem::path target = Target(path);
-  const std::filesystem::path draft = DraftOf(target, ::getpid());
+  const std::filesystem::path draft = DraftOf(target);
   File file = NewDraft(draft);
   struct stat status {};
   if (::stat(target.c_str(), &status) == 0) file.TakeModeAndOwner(status);
@@ -270,10 +277,12 @@ std::error_code Replace(const std::filesystem::path& path, std::string_view text
   std::error_code error = file.error();
   if (!error) std::filesystem::rename(draft, target, error);
   if (error) {
-    ::unlink(draft.c_str());
+    if (error != Refusal::DraftInTheWay) ::unlink(draft.c_str());
     return error;
   }
-  return SyncDirectory(target.parent_path());
+  const std::error_code sync = SyncDirectory(target.parent_path());
+  if (unsynced) *unsynced = sync;
+  return {};
 }
 
 void RemoveStaleDrafts(const std::filesystem::path& path) {

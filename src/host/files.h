@@ -13,7 +13,7 @@
 namespace host::files {
 
 // Why a file is not read, beyond the reasons of the system.
-enum class Refusal { NotAFile = 1, TooLarge, Grown };
+enum class Refusal { NotAFile = 1, TooLarge, Grown, DraftInTheWay };
 std::error_code make_error_code(Refusal refusal);
 
 }  // namespace host::files
@@ -89,8 +89,16 @@ Opened Open(const std::filesystem::path& path, const Kind& kind);
 std::filesystem::path Target(std::filesystem::path path);
 
 // Whatever happens meanwhile, the file holds all of its old text or all of the new one. A link is
-// followed, so that its target takes the text, and the file keeps its mode and its owner.
-[[nodiscard]] std::error_code Replace(const std::filesystem::path& path, std::string_view text);
+// followed, so that its target takes the text, and the file keeps its mode and its owner. An error
+// is of a file that keeps its old text. Once the new text is in place, a directory that cannot be
+// synced leaves it unsure to outlive a power cut: that is no error, and is given in `unsynced`
+// where one is passed. A mount that does not sync directories at all is not such a fault.
+[[nodiscard]] std::error_code Replace(const std::filesystem::path& path, std::string_view text,
+                                      std::error_code* unsynced = nullptr);
+
+// Where this process writes the new text of `path` before it takes the file's place. What stands
+// there and cannot be removed, such as a folder, fails a Replace with DraftInTheWay.
+std::filesystem::path DraftOf(const std::filesystem::path& path);
 
 // Removes the drafts of `path` that a process which no longer runs has left behind, killed while
 // it replaced the file. This process's own count as such, so call it before any Replace of it.

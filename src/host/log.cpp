@@ -86,14 +86,8 @@ namespace {
 std::string NameShown(std::string_view file) {
   constexpr std::size_t kStart = 40;
   constexpr std::size_t kEnd = 80;
-  if (std::string whole = Printable(file); Printable(file, kStart + kEnd) == whole) return whole;
-  std::size_t end = file.size();
-  for (std::size_t characters = 0; end > 0 && characters < kEnd; ++characters) {
-    do {
-      --end;
-    } while (end > 0 && (static_cast<unsigned char>(file[end]) & 0xc0) == 0x80);
-  }
-  return Printable(file, kStart) + Printable(file.substr(end));
+  if (PrintedLength(file) <= kStart + kEnd) return Printable(file);
+  return Printable(file, kStart) + PrintableEnd(file, kEnd);
 }
 
 }  // namespace

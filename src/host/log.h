@@ -59,9 +59,10 @@ void Error(FormatText<Args...> text, Args&&... args) {
 }
 
 // The kinds of fault that the player is told of apart: a file that cannot be read or is refused
-// unread, a save that is damaged, a save that cannot be written, and a file read with values that
-// the game corrects or passes by.
-enum class FileFault { Unreadable, Damaged, Unwritable, Findings };
+// unread, a save that is damaged, a save that cannot be written, a directory whose saves are
+// written but cannot be synced, a file read with values that the game corrects or passes by, and a
+// table that holds too little to play from.
+enum class FileFault { Unreadable, Damaged, Unwritable, Unsynced, Findings, Unplayable };
 
 // For what the player must know of a file: a damaged save, one that cannot be written, a packaged
 // file that cannot be read or that holds a value the game refuses. "<file>: <what>" is logged as a

@@ -4,11 +4,10 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <ranges>
-#include <unordered_map>
 #include <utility>
+
+#include "host/json_text.h"
 
 namespace host {
 
@@ -40,15 +39,11 @@ std::string Findings::Summary() const {
   // With the file's name and what becomes of the file, the line stays within a terminal's width
   // or two.
   constexpr std::size_t kLongest = 200;
-  const auto characters = [](std::string_view text) {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; }));
-  };
   std::string summary;
   std::size_t told = 0;
   for (const Finding& finding : first) {
     const std::string sentence = Told(finding);
-    if (told > 0 && characters(summary) + characters(sentence) + 2 > kLongest) break;
+    if (told > 0 && PrintedLength(summary) + PrintedLength(sentence) + 2 > kLongest) break;
     summary += (told++ == 0 ? "" : "; ") + sentence;
   }
   if (count > told) summary += Format("; and {} more", count - told);
@@ -59,134 +54,6 @@ std::string Findings::Summary() const {
 
 namespace host::json {
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-// The keys that an object of a text holds more than once, each named once, by the place of the
-// object as a reader gives it: "CardDataList[3]".
-using Repeats = std::map<std::string, std::vector<std::string>, std::less<>>;
-
-struct Parsed {
-  Json root;
-  Repeats repeats;
-};
-
-// The library's reason, with the text that it quotes cut short.
-std::string ReasonWithExcerpt(std::string_view reason) {
-  constexpr std::string_view kQuoteStart = "last read: '";
-  const std::size_t start = reason.find(kQuoteStart);
-  const std::size_t end = reason.rfind('\'');
-  if (start == reason.npos || end < start + kQuoteStart.size()) return std::string(reason);
-  const std::size_t quoted = start + kQuoteStart.size();
-  return Format("{}{}{}", reason.substr(0, quoted), Excerpt(reason.substr(quoted, end - quoted)),
-                reason.substr(end));
-}
-
-// Builds the values of a text as the library would, but finds the keys that an object repeats,
-// takes each key in a time that does not grow with the object, and refuses a value nested too
-// deeply.
-class Builder final : public nlohmann::json_sax<Json> {
- public:
-  Parsed Take() { return std::move(parsed_); }
-
-  bool null() override { return Add(nullptr); }
-  bool boolean(bool value) override { return Add(value); }
-  bool number_integer(number_integer_t value) override { return Add(value); }
-  bool number_unsigned(number_unsigned_t value) override { return Add(value); }
-  bool number_float(number_float_t value, const string_t& /*text*/) override { return Add(value); }
-  bool string(string_t& value) override { return Add(std::move(value)); }
-  bool binary(binary_t& value) override { return Add(std::move(value)); }
-
-  bool start_object(std::size_t /*elements*/) override { return Open(Json::object()); }
-  bool key(string_t& key) override {
-    Container& object = open_.back();
-    const auto [entry, is_new] = object.keys.try_emplace(key, Key{object.keys.size()});
-    if (!is_new && !std::exchange(entry->second.repeated, true)) object.repeated.push_back(key);
-    object.key = &entry->first;
-    return true;
-  }
-  bool end_object() override {
-    Container& object = open_.back();
-    if (!object.repeated.empty()) {
-      std::string place;
-      for (std::size_t i = 1; i < open_.size(); ++i) place += open_[i].label;
-      parsed_.repeats.emplace(std::move(place), std::move(object.repeated));
-    }
-    open_.pop_back();
-    return true;
-  }
-  bool start_array(std::size_t /*elements*/) override { return Open(Json::array()); }
-  bool end_array() override {
-    open_.pop_back();
-    return true;
-  }
-
-  bool parse_error(std::size_t /*position*/, const std::string& /*last_token*/,
-                   const nlohmann::detail::exception& error) override {
-    throw RecordError(ReasonWithExcerpt(ReasonOf(error)));
-  }
-
- private:
-  struct Key {
-    std::size_t index;  // In the object.
-    bool repeated = false;
-  };
-
-  struct Container {
-    Json* value;
-    std::string label;  // As a reader's step has it: "CardDataList", ".Name" or "[3]".
-    std::unordered_map<std::string, Key> keys;  // Of an object.
-    const std::string* key = nullptr;           // Whose value comes next.
-    std::vector<std::string> repeated;
-  };
-
-  bool Open(Json&& value) {
-    constexpr std::size_t kDeepest = 32;
-    if (open_.size() > kDeepest) throw RecordError("nested too deeply");
-    std::string label;
-    if (!open_.empty()) {
-      const Container& outer = open_.back();
-      label = outer.value->is_array() ? Format("[{}]", outer.value->size())
-                                      : Format("{}{}", open_.size() > 1 ? "." : "", *outer.key);
-    }
-    Json* added = Add(std::move(value));
-    open_.push_back({.value = added, .label = std::move(label)});
-    return true;
-  }
-
-  // Gives the place of the new value, which stays put while the value is open: nothing is added
-  // to the list or object around it meanwhile.
-  template <class Value>
-  Json* Add(Value&& value) {
-    if (open_.empty()) {
-      parsed_.root = std::forward<Value>(value);
-      return &parsed_.root;
-    }
-    Container& outer = open_.back();
-    if (outer.value->is_array()) {
-      outer.value->push_back(std::forward<Value>(value));
-      return &outer.value->back();
-    }
-    // The object's own search for a key runs through all that it holds.
-    auto& pairs = static_cast<Json::object_t::Container&>(outer.value->get_ref<Json::object_t&>());
-    const std::size_t index = outer.keys.at(*outer.key).index;
-    if (index < pairs.size()) {
-      pairs[index].second = std::forward<Value>(value);  // The last of a repeated key wins.
-    } else {
-      pairs.emplace_back(*outer.key, std::forward<Value>(value));
-    }
-    return &pairs[index].second;
-  }
-
-  Parsed parsed_;
-  std::vector<Container> open_;
-};
-
-Parsed Parse(std::string_view text) {
-  Builder builder;
-  Json::sax_parse(text, &builder);
-  return builder.Take();
-}
 
 // How a number was written, for a report.
 std::string Written(const Json& number) {
@@ -228,7 +95,7 @@ class Reader final : public Fields {
     const bool whole =
         number.is_number_integer() ||
         (number.is_number_float() && std::trunc(number.get<double>()) == number.get<double>());
-    if (!Is(whole, "a whole number", "not a whole number")) return;
+    if (!IsNumber(whole, "a whole number", value, range)) return;
     const double approximate = number.get<double>();
     if (approximate >= range.lowest && approximate <= range.highest) {
       value = number.get<int>();
@@ -240,7 +107,7 @@ class Reader final : public Fields {
 
   void Visit(float& value, Range<float> range) override {
     if (!found_) return Visit(value);
-    if (!Is(here().is_number(), "a number", "not a number")) return;
+    if (!IsNumber(here().is_number(), "a number", value, range)) return;
     const double number = here();
     if (number >= range.lowest && number <= range.highest) {
       value = static_cast<float>(number);
@@ -298,24 +165,36 @@ class Reader final : public Fields {
     return place;
   }
 
-  // Tells what the record that ends, the last step, holds.
+  // Tells what the record that ends, the last step, holds: the findings in its fields, the keys
+  // that none of them asked for, and the keys that it repeats.
   void TellFound() {
+    if (!found_) return;
+    if (steps_.back().record) TellUnknownKeys();
+    if (!repeats_.empty() && here().is_object()) TellRepeatedKeys();
+    PassOnFindings();
+  }
+
+  void TellUnknownKeys() {
+    const Step& record = steps_.back();
+    for (const auto& item : record.value->items()) {
+      const std::string& key = item.key();
+      if (std::ranges::find(record.keys, key) == record.keys.end() && Count()) {
+        Tell(key, Finding::Kind::Unknown, {}, "unknown, so ignored");
+      }
+    }
+  }
+
+  void TellRepeatedKeys() {
+    const auto repeated = repeats_.find(Place());
+    if (repeated == repeats_.end()) return;
+    for (const std::string& key : repeated->second) {
+      if (Count()) Tell(key, Finding::Kind::Repeated, {}, "written twice, so the last is used");
+    }
+  }
+
+  // Gives the findings of the record that ends its place, and the names of the records around it.
+  void PassOnFindings() {
     Step& record = steps_.back();
-    if (found_ && record.record) {
-      for (const auto& item : record.value->items()) {
-        const std::string& key = item.key();
-        if (std::ranges::find(record.keys, key) == record.keys.end() && Count()) {
-          Tell(key, Finding::Kind::Unknown, {}, "unknown, so ignored");
-        }
-      }
-    }
-    if (found_ && !repeats_.empty() && record.value->is_object()) {
-      if (const auto repeated = repeats_.find(Place()); repeated != repeats_.end()) {
-        for (const std::string& key : repeated->second) {
-          if (Count()) Tell(key, Finding::Kind::Repeated, {}, "written twice, so the last is used");
-        }
-      }
-    }
     if (record.found.empty()) return;
     const std::string place = Place();
     std::vector<std::string> names;
@@ -347,11 +226,27 @@ class Reader final : public Fields {
 
   void Refuse(const std::string& reason, std::string_view finding) override {
     if (!found_) Fail(reason);
+    TellWrongKind(finding, "its default");
+  }
+
+  void TellWrongKind(std::string_view finding, std::string_view used) {
     if (Count()) {
       Tell({}, Finding::Kind::WrongKind,
            here().dump(-1, ' ', false, Json::error_handler_t::replace),
-           Format("is {}, so its default is used", finding));
+           Format("is {}, so {} is used", finding, used));
     }
+  }
+
+  // Whether a checking reader finds the number that it expects. Where it does not, the field keeps
+  // its default, or the nearest bound of its range where the default lies outside.
+  template <class Number>
+  bool IsNumber(bool holds, std::string_view expected, Number& value, Range<Number> range) {
+    if (holds) return true;
+    const Number fallback = std::clamp(value, range.lowest, range.highest);
+    TellWrongKind(Format("not {}", expected),
+                  fallback == value ? std::string("its default") : Format("{}", fallback));
+    value = fallback;
+    return false;
   }
 
   template <class T>
@@ -379,11 +274,14 @@ class Reader final : public Fields {
     if (!Is(here().is_array(), "a list", "not a list")) return std::nullopt;
     return here().size();
   }
-  bool EnterField(std::string_view key) override {
+  bool EnterField(std::string_view key, std::string_view used) override {
     steps_.back().keys.push_back(key);
     const auto found = here().find(key);
     if (found == here().end()) {
-      if (Count()) Tell(key, Finding::Kind::Missing, {}, "missing, so its default is used");
+      if (Count()) {
+        Tell(key, Finding::Kind::Missing, {},
+             Format("missing, so {} is used", used.empty() ? "its default" : used));
+      }
       return false;
     }
     steps_.push_back({&*found, Format("{}{}", steps_.size() > 1 ? "." : "", key)});
@@ -439,7 +337,7 @@ class Writer final : public Fields {
     here() = Json::array();
     return size;
   }
-  bool EnterField(std::string_view key) override {
+  bool EnterField(std::string_view key, std::string_view /*used*/) override {
     steps_.push_back(&here()[std::string(key)]);
     return true;
   }

@@ -106,9 +106,12 @@ std::string OutsideOf(Range<Number> range, Number kept) {
 //     field.Label("Name", Name);
 //     field("Health", Health, {0, 100'000});
 //
-// A number whose range hangs on other fields is held to it once they have all been read:
+// A number whose range hangs on a field named before it is read with the range that this gives:
 //
-//     if (Camp == CardType_Camp::敌人) field.Hold("Attack", Attack, {4, 1'000});
+//     field("Attack", Attack, Camp == CardType_Camp::敌人 ? kEnemyAttack : kAttack);
+//
+// Where its key is missing or its value of the wrong kind, a number whose default lies outside its
+// range takes the nearest bound.
 //
 // A checking reader keeps the nearest bound of a number out of range and tells it, with every
 // other finding, and takes a value of the wrong kind as missing; any other reader refuses such a
@@ -119,7 +122,7 @@ class Fields {
 
   template <class T>
   void operator()(std::string_view key, T& value) {
-    if (!EnterField(key)) return;
+    if (!EnterField(key, {})) return;
     Visit(value);
     Leave();
   }
@@ -134,21 +137,25 @@ class Fields {
   template <class Number>
     requires std::same_as<Number, int> || std::same_as<Number, float>
   void operator()(std::string_view key, Number& value, Range<Number> range) {
-    if (!EnterField(key)) return;
+    const Number fallback = std::clamp(value, range.lowest, range.highest);
+    if (!EnterField(key, fallback == value ? std::string() : Format("{}", fallback))) {
+      value = fallback;
+      return;
+    }
     Visit(value, range);
     Leave();
   }
 
   template <class Number>
   void operator()(std::string_view key, std::vector<Number>& list, Range<Number> range) {
-    if (!EnterField(key)) return;
+    if (!EnterField(key, {})) return;
     EachOf(list, [&](std::size_t i) { Visit(list[i], range); });
     Leave();
   }
 
   template <class Row, class... Values>
   void Rows(std::string_view key, std::vector<Row>& rows, Unique<Row, Values>... keys) {
-    if (!EnterField(key)) return;
+    if (!EnterField(key, {})) return;
     std::tuple<FirstRows<Row, Values>...> firsts{FirstRows<Row, Values>{keys, {}}...};
     EachOf(rows, [&](std::size_t i) {
       Visit(rows[i]);
@@ -163,14 +170,6 @@ class Fields {
   void Label(std::string_view key, std::string& value) {
     (*this)(key, value);
     NameRecord(value);
-  }
-
-  template <class Number>
-    requires std::same_as<Number, int> || std::same_as<Number, float>
-  void Hold(std::string_view key, Number& value, Range<Number> range) {
-    if (!checking() || (value >= range.lowest && value <= range.highest)) return;
-    const Number read = std::exchange(value, value < range.lowest ? range.lowest : range.highest);
-    if (Count()) Tell(key, Finding::Kind::OutOfRange, Format("{}", read), OutsideOf(range, value));
   }
 
   virtual void Visit(bool& value) = 0;
@@ -247,7 +246,9 @@ class Fields {
   virtual bool Holds(std::string_view key, bool has_value) = 0;
   virtual bool BeginRecord() = 0;  // False when the value is no record.
   virtual std::optional<std::size_t> BeginList(std::size_t size) = 0;  // None when it is no list.
-  virtual bool EnterField(std::string_view key) = 0;
+  // False when a reader finds no such key; `used`, when not empty, is the value that then stands in
+  // place of the field's default.
+  virtual bool EnterField(std::string_view key, std::string_view used) = 0;
   virtual void EnterElement(std::size_t index) = 0;
   virtual void Leave() = 0;
   virtual void NameRecord(const std::string& name) = 0;

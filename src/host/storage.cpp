@@ -43,6 +43,8 @@ class Writer {
   struct Failure {
     std::filesystem::path path;
     std::error_code error;
+    // The file holds its new text, but its directory could not be synced.
+    bool landed = false;
   };
 
   Writer() = default;
@@ -93,9 +95,11 @@ class Writer {
       // Only this thread changes it, and only while it holds the lock.
       const Text& text = *writing_;
       lock.unlock();
-      const std::error_code error = files::Replace(text.path, text.text);
+      std::error_code unsynced;
+      const std::error_code error = files::Replace(text.path, text.text, &unsynced);
       lock.lock();
       if (error) failures_.push_back({text.path, error});
+      if (unsynced) failures_.push_back({text.path, unsynced, true});
       writing_.reset();
     }
     working_ = false;
@@ -150,22 +154,38 @@ std::vector<std::int64_t> DamagedCopies(const std::filesystem::path& file) {
   return numbers;
 }
 
-// Removes the oldest copies beyond the bound. Gives the names of those removed, or nothing.
-std::string RemoveOldestCopies(const std::filesystem::path& file) {
-  std::string removed;
+// Removes the oldest copies beyond the bound. Gives how many it removed.
+std::size_t RemoveOldestCopies(const std::filesystem::path& file) {
+  std::size_t removed = 0;
   const std::vector<std::int64_t> numbers = DamagedCopies(file);
   for (std::size_t i = 0; i + kMostDamagedCopies < numbers.size(); ++i) {
-    const std::filesystem::path copy = DamagedCopy(file, numbers[i]);
     std::error_code error;
-    if (!std::filesystem::remove(copy, error)) continue;
-    removed += (removed.empty() ? "" : ", ") + copy.filename().string();
+    if (std::filesystem::remove(DamagedCopy(file, numbers[i]), error)) ++removed;
   }
   return removed;
 }
 
+// Gives the copies after the first the lowest numbers from 2 up, in the order that they stand in,
+// so that the newest one's number can grow again.
+void Renumber(const std::filesystem::path& file, const std::vector<std::int64_t>& numbers) {
+  std::int64_t next = 2;
+  for (const std::int64_t number : numbers) {
+    if (number == 1) continue;
+    if (number != next) {
+      static_cast<void>(
+          files::MoveWithoutReplacing(DamagedCopy(file, number), DamagedCopy(file, next)));
+    }
+    ++next;
+  }
+}
+
 // Gives the file the name of its next damaged copy.
 std::error_code MoveToNextCopy(const std::filesystem::path& path, std::int64_t& number) {
-  const std::vector<std::int64_t> numbers = DamagedCopies(path);
+  std::vector<std::int64_t> numbers = DamagedCopies(path);
+  if (!numbers.empty() && numbers.back() == std::numeric_limits<std::int64_t>::max()) {
+    Renumber(path, numbers);
+    numbers = DamagedCopies(path);
+  }
   number = numbers.empty() ? 0 : numbers.back();
   std::error_code error = std::make_error_code(std::errc::file_exists);
   // Another game on the same directory may take a name first.
@@ -199,15 +219,18 @@ Reading SetAside(const std::filesystem::path& path, std::string_view damage, Rea
   }
 
   std::string what = Format("damaged ({}); kept as {}, {}", damage, aside, Used(reading));
-  if (const std::string removed = RemoveOldestCopies(file); !removed.empty()) {
-    what += Format("; only the {} newest damaged copies are kept, so the oldest, {}, is removed",
+  if (const std::size_t removed = RemoveOldestCopies(file); removed == 1) {
+    what += Format("; only the {} newest damaged copies are kept, so the oldest is removed",
+                   kMostDamagedCopies);
+  } else if (removed > 1) {
+    what += Format("; only the {} newest damaged copies are kept, so the {} oldest are removed",
                    kMostDamagedCopies, removed);
   }
   log::Notice(LogType::Warning, log::FileFault::Damaged, path.string(), what);
   return reading;
 }
 
-// Why no file can be written in `dir`, if that is so.
+// Why no file can be written in `dir`, the directory of a file's target, if that is so.
 std::error_code DirectoryFault(const std::filesystem::path& dir) {
   std::error_code error;
   std::filesystem::create_directories(dir, error);
@@ -215,24 +238,44 @@ std::error_code DirectoryFault(const std::filesystem::path& dir) {
   return error;
 }
 
+std::filesystem::path DirectoryOf(const std::filesystem::path& path) {
+  return files::Target(path).parent_path();
+}
+
 void TellUnwritten(const std::filesystem::path& path, const std::error_code& error,
                    log::FileFault fault) {
   // One line for the directory says it for every file in it.
+  const std::filesystem::path dir = DirectoryOf(path);
   const std::error_code directory =
-      fault == log::FileFault::Unwritable ? DirectoryFault(path.parent_path()) : std::error_code();
+      fault == log::FileFault::Unwritable ? DirectoryFault(dir) : std::error_code();
   if (directory) {
-    log::Notice(LogType::Warning, fault, path.parent_path().string(),
+    log::Notice(LogType::Warning, fault, dir.string(),
                 "cannot be written to ({}); {} is not saved, nor is any other save",
                 directory.message(), path.filename().string());
+  } else if (error == files::Refusal::DraftInTheWay) {
+    const std::filesystem::path draft = files::DraftOf(path);
+    log::Notice(LogType::Warning, fault, path.string(),
+                "not saved: {} stands at {}, where its new text is written first, and is not the "
+                "game's to remove",
+                std::filesystem::is_directory(draft) ? "a folder" : "a file of another user",
+                draft.filename().string());
   } else {
     log::Notice(LogType::Warning, fault, path.string(), "not saved: {}", error.message());
   }
 }
 
-// Of the writes done in the background.
+// Of the writes done in the background. A save in place whose directory could not be synced is
+// told once for the directory, as it is the same for every file in it.
 void TellFailures(std::vector<Writer::Failure> failures) {
-  for (const auto& [path, error] : failures) {
-    TellUnwritten(path, error, log::FileFault::Unwritable);
+  for (const auto& [path, error, landed] : failures) {
+    if (!landed) {
+      TellUnwritten(path, error, log::FileFault::Unwritable);
+      continue;
+    }
+    log::Notice(LogType::Warning, log::FileFault::Unsynced, DirectoryOf(path).string(),
+                "cannot be synced ({}); the saves in it are written whole, but a power cut may "
+                "yet take the last change back",
+                error.message());
   }
 }
 
@@ -248,18 +291,18 @@ WriteFault Write(const std::filesystem::path& path, std::string_view text) {
     if (*coming == text) return {};
   } else {
     const files::Contents old = files::Read(path, files::kSave);
-    if (old.error && !old.missing()) return {old.error, log::FileFault::Unreadable};
-    if (!old.error && old.text == text) return {};
     const auto& stuck = PerRun<Stuck>().files;
     if (!old.missing() && stuck.contains(path)) return {stuck.at(path), log::FileFault::Damaged};
+    if (old.error && !old.missing()) return {old.error, log::FileFault::Unreadable};
+    if (!old.error && old.text == text) return {};
   }
 
-  if (const std::error_code error = DirectoryFault(path.parent_path())) return {error};
+  if (const std::error_code error = DirectoryFault(DirectoryOf(path))) return {error};
   writer.Queue(path, text);
   return {};
 }
 
-bool IsSound(std::string_view text, const std::function<Faults(std::string_view)>& parse) {
+bool IsWhole(std::string_view text, const std::function<Faults(std::string_view)>& parse) {
   try {
     return parse(text).empty();
   } catch (const RecordError&) {
@@ -273,12 +316,17 @@ Reading ReadText(std::string_view name, const std::function<Faults(std::string_v
   const std::filesystem::path path = Meet(name);
   TellFailures(PerRun<Writer>().TakeFailures());
   if (const std::optional<std::string> coming = PerRun<Writer>().Coming(path)) {
-    if (IsSound(*coming, parse)) return Reading::Sound;
+    if (IsWhole(*coming, parse)) return Reading::Whole;
     // Damaged text given to be saved: it is set aside as the file that it will be.
     Flush();
   }
   const files::Contents file = files::Read(path, files::kSave);
   if (file.missing()) return Reading::Missing;
+  // Kept whole as a damaged one is, lest it swallow every change.
+  const bool too_large =
+      file.error == files::Refusal::TooLarge || file.error == files::Refusal::Grown;
+  if (too_large || !file.error) PerRun<Stuck>().files.erase(path);
+  if (too_large) return SetAside(path, file.Fault(), Reading::Damaged);
   if (file.error) {
     log::Notice(LogType::Warning, log::FileFault::Unreadable, path.string(),
                 "cannot be read ({}); {}, {}", file.Fault(), Used(Reading::Untouched),
@@ -286,14 +334,13 @@ Reading ReadText(std::string_view name, const std::function<Faults(std::string_v
     return Reading::Untouched;
   }
 
-  PerRun<Stuck>().files.erase(path);
   Faults faults;
   try {
     faults = parse(file.text);
   } catch (const RecordError& damage) {
     return SetAside(path, damage.what(), Reading::Damaged);
   }
-  if (faults.empty()) return Reading::Sound;
+  if (faults.empty()) return Reading::Whole;
   std::string damage;
   for (const std::string& fault : faults) damage += (damage.empty() ? "" : "; ") + fault;
   return SetAside(path, damage, Reading::Mended);

@@ -18,16 +18,16 @@ using Faults = std::vector<std::string>;
 // What became of a file's text.
 enum class Reading {
   Missing,
-  Sound,
+  Whole,    // It is read, and holds no fault.
   Mended,   // It held faults alone: it is set aside, and what was read is to be saved in its place.
   Damaged,  // It is set aside, and the defaults serve.
   Untouched,  // Refused, unreadable, or damaged and not to be set aside: nothing is saved over it.
 };
 
 // Hands the file's text to `parse`, if there is one to read. When `parse` throws a RecordError, or
-// gives faults, the file is set aside as "<name>.bad", or "<name>.bad.2" and so on when older
-// damaged copies stand, beside the file that a link to it points to; the ten newest are kept. Any
-// fault is the subject of a notice.
+// gives faults, or the file is larger than a save may be, it is set aside as "<name>.bad", or
+// "<name>.bad.2" and so on when older damaged copies stand, beside the file that a link to it
+// points to; the ten newest are kept. Any fault is the subject of a notice.
 Reading ReadText(std::string_view name, const std::function<Faults(std::string_view)>& parse);
 
 // Replaces the file, unless it already holds the text, cannot be read, or is damaged and could not

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace host {
 namespace {
@@ -53,6 +54,29 @@ std::string TypeName(std::type_index type) {
   return name ? name.get() : type.name();
 }
 
+namespace {
+
+// One character of a text as Printable shows it: its bytes, and the escape that stands for them
+// when they need one.
+struct Shown {
+  std::size_t bytes;
+  std::string escape;
+
+  std::size_t width() const { return escape.empty() ? 1 : escape.size(); }
+};
+
+Shown ShownAt(std::string_view text) {
+  const std::size_t length = SequenceLength(text);
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (length == 0 || lead < ' ' || lead == kDelete) return {1, Format("\\x{:02x}", lead)};
+  const auto second = static_cast<unsigned char>(length == 2 ? text[1] : 0);
+  // U+0080 to U+009F, the second set of controls.
+  if (lead == 0xc2 && second < 0xa0) return {length, Format("\\u{:04x}", second)};
+  return {length, {}};
+}
+
+}  // namespace
+
 std::string Printable(std::string_view text) {
   return Printable(text, std::numeric_limits<std::size_t>::max());
 }
@@ -62,26 +86,42 @@ std::string Printable(std::string_view text, std::size_t most) {
   std::size_t plain = 0;  // Where the text that needs no escape begins.
   std::size_t characters = 0;
   for (std::size_t i = 0; i < text.size();) {
-    std::size_t length = SequenceLength(text.substr(i));
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const auto second = static_cast<unsigned char>(length == 2 ? text[i + 1] : 0);
-    std::string escape;
-    if (length == 0 || lead < ' ' || lead == kDelete) {
-      escape = Format("\\x{:02x}", lead);
-      length = 1;
-    } else if (lead == 0xc2 && second < 0xa0) {  // U+0080 to U+009F, the second set of controls.
-      escape = Format("\\u{:04x}", second);
-    }
-    characters += escape.empty() ? 1 : escape.size();
+    const Shown character = ShownAt(text.substr(i));
+    characters += character.width();
     if (characters > most) return shown.append(text.substr(plain, i - plain)).append("…");
-    if (!escape.empty()) {
-      shown.append(text.substr(plain, i - plain)).append(escape);
-      plain = i + length;
+    if (!character.escape.empty()) {
+      shown.append(text.substr(plain, i - plain)).append(character.escape);
+      plain = i + character.bytes;
     }
-    i += length;
+    i += character.bytes;
   }
   if (plain == 0) return std::string(text);
   return shown.append(text.substr(plain));
+}
+
+std::size_t PrintedLength(std::string_view text) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const Shown character = ShownAt(text.substr(i));
+    characters += character.width();
+    i += character.bytes;
+  }
+  return characters;
+}
+
+std::string PrintableEnd(std::string_view text, std::size_t most) {
+  std::vector<Shown> characters;
+  for (std::size_t i = 0; i < text.size(); i += characters.back().bytes) {
+    characters.push_back(ShownAt(text.substr(i)));
+  }
+  std::size_t start = text.size();
+  std::size_t width = 0;
+  for (auto character = characters.rbegin(); character != characters.rend(); ++character) {
+    width += character->width();
+    if (width > most) break;
+    start -= character->bytes;
+  }
+  return Printable(text.substr(start));
 }
 
 std::string Excerpt(std::string_view text) {

@@ -32,6 +32,11 @@ std::string Printable(std::string_view text);
 // The same, cut short after `most` characters, an escape counted as the characters it shows: a
 // longer text ends in "…", after a whole character or escape.
 std::string Printable(std::string_view text, std::size_t most);
+// How many characters Printable shows of the text, an escape counted as the characters it shows.
+std::size_t PrintedLength(std::string_view text);
+// The end of the text, printable, that Printable shows in no more than `most` characters, from a
+// whole character or escape on.
+std::string PrintableEnd(std::string_view text, std::size_t most);
 // What a line quotes of a text from a file, such as a name, a key or a value: printable, and cut
 // short after 40 characters.
 std::string Excerpt(std::string_view text);

@@ -222,6 +222,8 @@ TEST(PackagedTables, HoldAnEnemyTroopToAnAttackThatCanEndAFight) {
       {"敌人", "3.9", "0.75", "Attack: 3.9 is outside 4 to 1000, so 4 is used"},
       {"敌人", "4", "0.7", "AttackSpeed: 0.7 is outside 0.75 to 10, so 0.75 is used"},
       {"敌人", "0", "1", "Attack: 0 is outside 4 to 1000, so 4 is used"},
+      {"敌人", "-5", "1", "Attack: -5 is outside 4 to 1000, so 4 is used"},
+      {"敌人", R"("9")", "1", R"(Attack: "9" is not a number, so 4 is used)"},
       {"兵", "0", "1", ""},
       {"器", "0", "0", ""},
   };
@@ -239,8 +241,8 @@ TEST(PackagedTables, HoldAnEnemyTroopToAnAttackThatCanEndAFight) {
     if (each.said.empty()) {
       EXPECT_THAT(said, IsEmpty());
     } else {
-      EXPECT_THAT(said,
-                  ElementsAre(EndsWith(host::Format("row 兵 (CardDataList[0]), {}", each.said))));
+      EXPECT_THAT(said, ElementsAre(host::Format("{}: row 兵 (CardDataList[0]), {}",
+                                                 edited.File("SOData_Card").string(), each.said)));
     }
   }
 }

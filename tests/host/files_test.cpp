@@ -192,6 +192,40 @@ TEST(Files, AReplacedFileIsSyncedAndThenItsDirectory) {
                                         "fsync " + dir.path().string()));
 }
 
+TEST(Files, AReplacedFileHoldsItsNewTextWhateverBecomesOfTheSyncOfItsDirectory) {
+  const struct {
+    int sync_error;
+    std::error_code unsynced;
+  } kCases[] = {
+      {0, {}},
+      {EINVAL, {}},  // A mount that does not sync directories.
+      {EIO, std::make_error_code(std::errc::io_error)},
+  };
+  for (const auto& [sync_error, unsynced] : kCases) {
+    SCOPED_TRACE(sync_error);
+    const TempDir dir;
+    const system_calls::Watch watch({.directory_sync = sync_error});
+    std::error_code told = std::make_error_code(std::errc::interrupted);
+    EXPECT_FALSE(files::Replace(dir.path() / "file", "new", &told));
+    EXPECT_EQ(told, unsynced);
+    EXPECT_EQ(files::Read(dir.path() / "file", kTenBytes).text, "new");
+  }
+}
+
+TEST(Files, AReplacedFileKeepsItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root writes a file of another user";
+  const TempDir dir;
+  const std::filesystem::path file = dir.path() / "file";
+  ASSERT_FALSE(files::Replace(file, "old"));
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(::chown(file.c_str(), kNobody, static_cast<gid_t>(-1)), 0);
+
+  ASSERT_FALSE(files::Replace(file, "new"));
+  struct stat status {};
+  ASSERT_EQ(::stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, kNobody);
+}
+
 TEST(Files, StaleDraftsAreRemovedButNotThoseOfAProcessStillRunning) {
   const TempDir dir;
   const std::filesystem::path save = dir.path() / "save.json";

@@ -100,11 +100,19 @@ TEST(Notices, ShowOfALongFileNameTheStartAndTheEndAtWholeCharacters) {
     log::Notice(LogType::Error, log::FileFault::Unreadable, Format("Art/{}.json", repeated(length)),
                 "not shown");
   }
+  // An escape counts as the characters that it shows, at the end as at the start.
+  std::string escapes;
+  for (int i = 0; i < 30; ++i) escapes += "\x1b";
+  log::Notice(LogType::Error, log::FileFault::Unreadable, "Art/" + repeated(200) + escapes,
+              "not shown");
 
+  std::string shown_escapes;
+  for (int i = 0; i < 20; ++i) shown_escapes += "\\x1b";
   EXPECT_THAT(listener.heard,
               ElementsAre(Format("Art/{}.json: not shown", repeated(111)),
                           Format("Art/{}…{}.json: not shown", repeated(36), repeated(75)),
-                          Format("Art/{}…{}.json: not shown", repeated(36), repeated(75))));
+                          Format("Art/{}…{}.json: not shown", repeated(36), repeated(75)),
+                          Format("Art/{}…{}: not shown", repeated(36), shown_escapes)));
 }
 
 }  // namespace

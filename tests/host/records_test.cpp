@@ -99,11 +99,11 @@ TEST(CheckingReaders, TakeAValueOfTheWrongKindAsMissingWhereOthersRefuseIt) {
   };
   const Case kCases[] = {
       {R"({"level": 1.5})", "units[1].level: expected a whole number",
-       "units[1] | units[1] | level: 1.5 is not a whole number, so its default is used"},
+       "units[1] | units[1] | level: 1.5 is not a whole number, so 1 is used"},
       {R"({"level": "3"})", "units[1].level: expected a whole number",
-       R"(units[1] | units[1] | level: "3" is not a whole number, so its default is used)"},
+       R"(units[1] | units[1] | level: "3" is not a whole number, so 1 is used)"},
       {R"({"level": null})", "units[1].level: expected a whole number",
-       "units[1] | units[1] | level: null is not a whole number, so its default is used"},
+       "units[1] | units[1] | level: null is not a whole number, so 1 is used"},
       {R"({"name": 5})", "units[1].name: expected a text",
        "units[1] | units[1] | name: 5 is not a text, so its default is used"},
       {R"({"shares": {"a": 1}})", "units[1].shares: expected a list",
@@ -122,7 +122,7 @@ TEST(CheckingReaders, TakeAValueOfTheWrongKindAsMissingWhereOthersRefuseIt) {
     Army army;
     std::vector<std::string> findings = ReadChecking(text, army);
     std::erase_if(findings, [](const std::string& line) {
-      return line.ends_with(": missing, so its default is used");
+      return line.find(": missing, so ") != std::string::npos;
     });
     EXPECT_THAT(findings, ElementsAre(each.finding));
     ASSERT_EQ(army.units.size(), 2u);
@@ -132,7 +132,12 @@ TEST(CheckingReaders, TakeAValueOfTheWrongKindAsMissingWhereOthersRefuseIt) {
   Army army;
   ReadChecking(R"({"units": [{"name": "乙", "level": "high", "shares": [1, "x", 0.5]}]})", army);
   EXPECT_EQ(army.units[0].name, "乙");
-  EXPECT_EQ(army.units[0].level, 0);
+  EXPECT_EQ(army.units[0].level, 1);  // Its default, 0, lies outside its range.
+
+  Army missing;
+  EXPECT_THAT(ReadChecking(R"({"units": [{"name": "丙", "shares": []}]})", missing),
+              ElementsAre("units[0] | 丙 | level: missing, so 1 is used"));
+  EXPECT_EQ(missing.units[0].level, 1);
   EXPECT_THAT(army.units[0].shares, ElementsAre(1, 0, 0.5));
   // Of an outermost value that is no record, nothing could be used.
   EXPECT_THAT([&] { ReadChecking("[1]", army); }, ThrowsMessage<RecordError>("expected an object"));

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <future>
 #include <thread>
 
 #include "host/files.h"
@@ -196,9 +198,22 @@ TEST(Storage, KeepsTheTenNewestDamagedCopiesAndNeverReplacesOne) {
   EXPECT_THAT(notices.at(1), HasSubstr("kept as row.json.bad.2, defaults used"));
   EXPECT_THAT(notices.at(9), Not(HasSubstr("removed")));
   EXPECT_THAT(notices.at(10),
-              HasSubstr("kept as row.json.bad.11, defaults used; only the 10 newest damaged copies "
-                        "are kept, so the oldest, row.json.bad, is removed"));
-  EXPECT_THAT(notices.at(12), HasSubstr("the oldest, row.json.bad.3, is removed"));
+              EndsWith("kept as row.json.bad.11, defaults used; only the 10 newest damaged copies "
+                       "are kept, so the oldest is removed"));
+  EXPECT_FALSE(std::filesystem::exists(home.path() / "row.json.bad"));
+
+  // However many there are, the line counts them.
+  for (int number = 14; number <= 411; ++number) {
+    ASSERT_FALSE(files::Replace(home.path() / Format("row.json.bad.{}", number), "old"));
+  }
+  Session session({}, options);
+  ASSERT_FALSE(files::Replace(PathOf("row.json"), damaged(14)));
+  EXPECT_FALSE(storage::Load<Row>("row.json"));
+  EXPECT_THAT(session.TakeNotices(),
+              ElementsAre(EndsWith("kept as row.json.bad.412, defaults used; only the 10 newest "
+                                   "damaged copies are kept, so the 399 oldest are removed")));
+  EXPECT_EQ(files::Read(home.path() / "row.json.bad.412", files::kSave).text, damaged(14));
+  session.TakeWarnings();
 }
 
 TEST(Storage, SetsADamagedFileAsideWhereTheFileSystemTakesNeitherRenameFlagsNorLinks) {
@@ -268,7 +283,27 @@ TEST(Storage, NeverOverwritesWhatItCannotRead) {
               ElementsAre(HasSubstr("cannot be read"), HasSubstr("not saved")));
 }
 
-TEST(Storage, LeavesASaveThatIsNoPlainFileOrTooLargeUnreadAndUntouched) {
+TEST(Storage, LeavesASaveThatIsNoPlainFileUnreadAndUntouched) {
+  Session session;
+  ASSERT_EQ(::mkfifo(PathOf("pipe.json").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", PathOf("endless.json"));
+  std::filesystem::create_directory(PathOf("folder.json"));
+  for (const char* name : {"pipe.json", "endless.json", "folder.json"}) {
+    const auto status = std::filesystem::symlink_status(PathOf(name));
+    EXPECT_FALSE(storage::Load<Row>(name));
+    storage::Save(name, Row());
+
+    EXPECT_EQ(std::filesystem::symlink_status(PathOf(name)).type(), status.type()) << name;
+    EXPECT_FALSE(std::filesystem::exists(PathOf(std::string(name) + ".bad"))) << name;
+    EXPECT_THAT(session.TakeNotices(),
+                ElementsAre(PathOf(name).string() +
+                            ": cannot be read (not a regular file); defaults used, and nothing is "
+                            "saved over it"));
+  }
+  session.TakeWarnings();
+}
+
+TEST(Storage, KeepsASaveTooLargeToReadWholeAsADamagedOneAndSavesAnew) {
   // A valid save of exactly the most bytes that are read, and one of a byte more.
   const auto padded = [](std::uintmax_t size) {
     const std::string frame = R"({"name":"","level":1,"share":0,"side":"魏"})";
@@ -278,28 +313,18 @@ TEST(Storage, LeavesASaveThatIsNoPlainFileOrTooLargeUnreadAndUntouched) {
   Session session;
   ASSERT_FALSE(files::Replace(PathOf("largest.json"), padded(files::kSave.most_bytes)));
   EXPECT_TRUE(storage::Load<Row>("largest.json"));
+  const std::string huge = padded(files::kSave.most_bytes + 1);
+  ASSERT_FALSE(files::Replace(PathOf("huge.json"), huge));
 
-  ASSERT_FALSE(files::Replace(PathOf("huge.json"), padded(files::kSave.most_bytes + 1)));
-  ASSERT_EQ(::mkfifo(PathOf("pipe.json").c_str(), 0600), 0);
-  std::filesystem::create_symlink("/dev/zero", PathOf("endless.json"));
-  const std::pair<const char*, const char*> kCases[] = {
-      {"huge.json", "larger than the 2 MB a save may hold"},
-      {"pipe.json", "not a regular file"},
-      {"endless.json", "not a regular file"},
-  };
-  for (const auto& [name, fault] : kCases) {
-    const auto status = std::filesystem::symlink_status(PathOf(name));
-    EXPECT_FALSE(storage::Load<Row>(name));
-    storage::Save(name, Row());
+  EXPECT_FALSE(storage::Load<Row>("huge.json"));
+  storage::Save("huge.json", Row{.level = 2});
 
-    EXPECT_EQ(std::filesystem::symlink_status(PathOf(name)).type(), status.type()) << name;
-    EXPECT_FALSE(std::filesystem::exists(PathOf(std::string(name) + ".bad"))) << name;
-    EXPECT_THAT(session.TakeNotices(),
-                ElementsAre(PathOf(name).string() + ": cannot be read (" + fault +
-                            "); defaults used, and nothing is saved over it"));
-  }
-  EXPECT_EQ(files::Read(PathOf("huge.json"), files::kPicture).text,
-            padded(files::kSave.most_bytes + 1));
+  EXPECT_EQ(files::Read(PathOf("huge.json.bad"), files::kPicture).text, huge);
+  EXPECT_EQ(json::Read<Row>(Written("huge.json")).level, 2);
+  EXPECT_THAT(session.TakeNotices(),
+              ElementsAre(PathOf("huge.json").string() +
+                          ": damaged (larger than the 2 MB a save may hold); kept as "
+                          "huge.json.bad, defaults used"));
   session.TakeWarnings();
 }
 
@@ -338,6 +363,108 @@ TEST(Storage, TellsOnceForAllItsFilesThatTheDirectoryCannotBeWritten) {
                           ": cannot be written to (Not a directory); a.json is not saved, nor is "
                           "any other save"));
   EXPECT_THAT(session.TakeWarnings(), SizeIs(3));
+}
+
+TEST(Storage, ASaveInPlaceIsNeverToldAsLostWhereItsDirectoryCannotBeSynced) {
+  const struct {
+    int sync_error;
+    std::vector<std::string> notices;
+  } kCases[] = {
+      {EINVAL, {}},  // A mount that does not sync directories.
+      {EIO,
+       {": cannot be synced (Input/output error); the saves in it are written whole, but a power "
+        "cut may yet take the last change back"}},
+  };
+  for (const auto& [sync_error, notices] : kCases) {
+    SCOPED_TRACE(sync_error);
+    Session session;
+    {
+      const system_calls::Watch watch({.directory_sync = sync_error});
+      storage::Save("a.json", Row{.level = 2});
+      storage::Flush();
+      storage::Save("b.json", Row{.level = 3});
+      storage::Flush();
+    }
+    EXPECT_EQ(json::Read<Row>(Written("a.json")).level, 2);
+    EXPECT_EQ(json::Read<Row>(Written("b.json")).level, 3);
+    std::vector<std::string> expected;
+    for (const std::string& notice : notices)
+      expected.push_back(settings().data_dir.string() + notice);
+    EXPECT_EQ(session.TakeNotices(), expected);
+    session.TakeWarnings();
+  }
+}
+
+TEST(Storage, NamesWhatStandsWhereTheDraftOfASaveIsWritten) {
+  Session session;
+  std::filesystem::create_directory(files::DraftOf(PathOf("row.json")));
+  storage::Save("row.json", Row());
+  storage::Flush();
+
+  EXPECT_TRUE(std::filesystem::is_directory(files::DraftOf(PathOf("row.json"))));
+  EXPECT_THAT(session.TakeNotices(),
+              ElementsAre(Format("{}: not saved: a folder stands at row.json.{}.tmp, where its new "
+                                 "text is written first, and is not the game's to remove",
+                                 PathOf("row.json").string(), ::getpid())));
+  session.TakeWarnings();
+}
+
+TEST(Storage, WritesALinkedSaveWhereItsTargetIsWritableThoughTheLinkIsNot) {
+  Session session;
+  const TempDir elsewhere;
+  std::filesystem::create_symlink(elsewhere.path() / "row.json", PathOf("row.json"));
+  {
+    const system_calls::Watch watch({.unwritable = settings().data_dir});
+    storage::Save("row.json", Row{.level = 2});
+    storage::Save("plain.json", Row{.level = 2});
+    storage::Flush();
+  }
+  EXPECT_EQ(json::Read<Row>(Written("row.json")).level, 2);
+  EXPECT_FALSE(std::filesystem::exists(PathOf("plain.json")));
+  EXPECT_THAT(session.TakeNotices(),
+              ElementsAre(HasSubstr("cannot be written to (Permission denied); plain.json")));
+  session.TakeWarnings();
+}
+
+TEST(Storage, NoSaveWaitsForTheDiskNorWritesWhatIsBeingWritten) {
+  Session session;
+  system_calls::Watch watch({.held_syncs = true});
+  const std::string draft = "fsync " + files::DraftOf(PathOf("row.json")).string();
+  auto saving = std::async(std::launch::async, [] { storage::Save("row.json", Row{.level = 2}); });
+  // On the caller's thread, the save would wait here for the sync that is held.
+  if (saving.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    watch.Release();
+    FAIL() << "the save waited for the disk";
+  }
+  std::vector<std::string> calls;
+  for (int wait = 0; wait < 500 && !std::ranges::count(calls, draft); ++wait) {
+    std::ranges::move(watch.Take(), std::back_inserter(calls));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_THAT(calls, testing::Contains(draft)) << "the writer never began";
+  // The same text once more while it is being written.
+  storage::Save("row.json", Row{.level = 2});
+  EXPECT_EQ(storage::Load<Row>("row.json").value().level, 2);
+  watch.Release();
+  storage::Flush();
+
+  std::ranges::move(watch.Take(), std::back_inserter(calls));
+  EXPECT_EQ(std::ranges::count(calls, draft), 1);
+  EXPECT_EQ(json::Read<Row>(Written("row.json")).level, 2);
+}
+
+TEST(Storage, TellsAFailedWriteAtTheNextWriteWithoutWaitingForAReadOrTheEnd) {
+  Session session;
+  std::filesystem::create_directory(files::DraftOf(PathOf("row.json")));
+  storage::Save("row.json", Row());
+  std::vector<std::string> notices;
+  for (int wait = 0; wait < 500 && notices.empty(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    storage::Save("other.json", Row());
+    notices = session.TakeNotices();
+  }
+  EXPECT_THAT(notices, ElementsAre(HasSubstr("row.json: not saved")));
+  session.TakeWarnings();
 }
 
 TEST(Storage, AKillInMidWriteLeavesAWholeFile) {
@@ -451,6 +578,33 @@ TEST(Storage, TellsOfADamagedSaveAndThenOfAChangeThatCannotBeWritten) {
   EXPECT_TRUE(Written("row.json").empty());
   EXPECT_EQ(Written("row.json.bad"), "[");
   session.TakeWarnings();
+}
+
+TEST(Storage, ACopyNumberedAsHighAsCanBeDoesNotStopTheNext) {
+  const TempDir home;
+  const Session::Options options{.settings = {.data_dir = home.path()}};
+  const std::pair<std::string_view, std::string_view> kPlanted[] = {
+      {"row.json.bad.5", "five"},
+      {"row.json.bad.9223372036854775806", "next to largest"},
+      {"row.json.bad.9223372036854775807", "largest"}};
+  for (const auto& [name, text] : kPlanted) ASSERT_FALSE(files::Replace(home.path() / name, text));
+  for (const std::string_view kept : {"row.json.bad.5", "row.json.bad.6"}) {
+    Session session({}, options);
+    storage::WriteText("row.json", "[");
+    EXPECT_FALSE(storage::Load<Row>("row.json"));
+    EXPECT_THAT(session.TakeNotices(), ElementsAre(HasSubstr(Format("kept as {},", kept))));
+    session.TakeWarnings();
+  }
+  // In the order that they stood in.
+  const std::pair<std::string_view, std::string_view> kStanding[] = {
+      {"row.json.bad.2", "five"},
+      {"row.json.bad.3", "next to largest"},
+      {"row.json.bad.4", "largest"},
+      {"row.json.bad.5", "["},
+      {"row.json.bad.6", "["}};
+  for (const auto& [name, text] : kStanding) {
+    EXPECT_EQ(files::Read(home.path() / name, files::kSave).text, text) << name;
+  }
 }
 
 TEST(Storage, CountsAndRemovesDamagedCopiesNumberedPastTheLargestInt) {

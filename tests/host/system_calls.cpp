@@ -1,9 +1,11 @@
 #include "system_calls.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -14,6 +16,7 @@ namespace system_calls {
 namespace {
 
 std::mutex mutex;
+std::condition_variable released;
 std::optional<Refusals> watched;  // While a Watch stands.
 std::vector<std::string> calls;
 
@@ -42,6 +45,13 @@ Watch::Watch(Refusals refusals) {
 Watch::~Watch() {
   const std::scoped_lock lock(mutex);
   watched.reset();
+  released.notify_all();
+}
+
+void Watch::Release() {
+  const std::scoped_lock lock(mutex);
+  if (watched) watched->held_syncs = false;
+  released.notify_all();
 }
 
 std::vector<std::string> Watch::Take() {
@@ -56,8 +66,33 @@ extern "C" int fsync(int descriptor) {
   const auto file =
       std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
   system_calls::Refused("fsync " + file.string(), nullptr);
+  struct stat status {};
+  const bool directory = ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+  {
+    using namespace system_calls;
+    std::unique_lock lock(mutex);
+    if (directory && watched && watched->directory_sync != 0) {
+      errno = watched->directory_sync;
+      return -1;
+    }
+    released.wait(lock, [&] { return directory || !watched || !watched->held_syncs; });
+  }
   static auto* const real = system_calls::Real<int(int)>("fsync");
   return real(descriptor);
+}
+
+extern "C" int access(const char* path, int mode) noexcept {
+  {
+    using namespace system_calls;
+    const std::scoped_lock lock(mutex);
+    if ((mode & W_OK) != 0 && watched && !watched->unwritable.empty() &&
+        std::filesystem::path(path) == watched->unwritable) {
+      errno = EACCES;
+      return -1;
+    }
+  }
+  static auto* const real = system_calls::Real<int(const char*, int)>("access");
+  return real(path, mode);
 }
 
 extern "C" int renameat2(int from_dir, const char* from, int to_dir, const char* to,

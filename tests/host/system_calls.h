@@ -2,14 +2,18 @@
 // refuse them. They stand in for the system's own, which they pass on to otherwise.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace system_calls {
 
 struct Refusals {
-  bool rename_flags = false;  // renameat2 fails as where RENAME_NOREPLACE is unknown.
-  bool hard_links = false;    // link fails as on a file system without them.
+  bool rename_flags = false;         // renameat2 fails as where RENAME_NOREPLACE is unknown.
+  bool hard_links = false;           // link fails as on a file system without them.
+  int directory_sync = 0;            // When not 0, fsync of a directory fails with this errno.
+  std::filesystem::path unwritable;  // access finds this directory not writable.
+  bool held_syncs = false;           // fsync of a file waits until Release.
 };
 
 // While it stands, the calls are refused as asked and recorded; one at a time.
@@ -23,6 +27,8 @@ class Watch {
   // The calls recorded since the last take, in order: "fsync <path>", "renameat2" and "link", the
   // last two followed by " refused" where they were.
   std::vector<std::string> Take();
+  // Lets the held syncs go on, and those to come.
+  void Release();
 };
 
 }  // namespace system_calls

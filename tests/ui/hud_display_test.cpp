@@ -12,6 +12,7 @@
 #include "host/image.h"
 #include "host/time.h"
 #include "hud_view.h"
+#include "ui/hud/card_information.h"
 
 namespace {
 
@@ -70,11 +71,19 @@ TEST(Hud, WithoutTheCardsOrTheLevelsTheBattleSaysSoAndThePlayerCanOnlyLeave) {
     std::optional<std::string_view> text;  // None: the file is missing.
     std::string_view banner;
   };
+  constexpr std::string_view kNobody = "缺少可招募的武将\n无法开战";
   for (const Case& with :
        {Case{"SOData_Card", std::nullopt, "缺少卡牌数据\n无法开战"},
         Case{"SOData_Card", R"({"CardDataList": []})", "缺少卡牌数据\n无法开战"},
         Case{"SOData_Level", std::nullopt, "缺少关卡数据\n无法开战"},
-        Case{"SOData_Level", R"({"Level_Data_List": []})", "缺少关卡数据\n无法开战"}}) {
+        Case{"SOData_Level", R"({"Level_Data_List": []})", "缺少关卡数据\n无法开战"},
+        // Enemies and a prop, which is dropped on a hero; and a hero whose id the shop never draws.
+        Case{"SOData_Card",
+             R"({"CardDataList": [{"Id": 10031, "Name": "拒马", "Camp": "器"},
+                                  {"Id": 10001, "Name": "黄巾_弓兵", "Camp": "敌人"}]})",
+             kNobody},
+        Case{"SOData_Card", R"({"CardDataList": [{"Id": 10033, "Name": "关羽", "Camp": "蜀"}]})",
+             kNobody}}) {
     SCOPED_TRACE(with.text.value_or(with.table));
     const TempDir assets;
     std::filesystem::copy(FENGHUO_ASSET_SOURCES, assets.path(),
@@ -92,6 +101,12 @@ TEST(Hud, WithoutTheCardsOrTheLevelsTheBattleSaysSoAndThePlayerCanOnlyLeave) {
 
     game.Click("Main/Button/Play");
     game.Wait(3);
+    // A table that loads but offers nobody is told as the battle begins, in one line.
+    if (with.banner == kNobody) {
+      EXPECT_THAT(game.TakeErrors(),
+                  ElementsAre(HasSubstr("SOData_Card.json: no card with an id from 10001 to 10032 "
+                                        "is a hero or a soldier")));
+    }
     game.Click("Debug/Skip");  // Not even to a later level.
     game.Wait(60);
     EXPECT_THAT(game.TextsOnScreen(),
@@ -267,6 +282,55 @@ TEST(Hud, TheHintTellsANewPlayerTheNextStep) {
   game.DragHero({-2, 0}, {0, 0});
   game.Step();
   EXPECT_THAT(TextAt("Hint/Text"), HasSubstr("开始战斗"));
+}
+
+constexpr std::string_view kStranded = "无将可用，金币不足：点右上角的暂停键，再点「重新开始」";
+
+TEST(Hud, TheHintSaysToStartAgainOnlyWhenNoHeroCanBeHadAtAll) {
+  const struct {
+    std::string_view what;
+    int coins;
+    std::vector<std::string_view> offers;
+    bool benched;
+    bool stranded;
+  } kCases[] = {
+      {"a refresh leaves enough for a soldier", 3, {}, false, false},
+      {"a refresh leaves too little for a soldier", 2, {}, false, true},
+      {"a soldier on offer, at its price", 2, {"弓兵"}, false, false},
+      {"only a hero on offer, above the coins", 2, {"关羽"}, false, true},
+      {"a prop on offer, with nobody to carry it", 2, {"拒马"}, false, true},
+      {"a hero on the bench", 0, {}, true, false},
+      {"no coin", 0, {"弓兵"}, false, true},
+  };
+  for (const auto& with : kCases) {
+    SCOPED_TRACE(with.what);
+    Game game = Game::InPreparation();
+    Game::Board().CurrentCion = with.coins;
+    std::vector<host::Object*> offers = Game::Widget(kOffers).children();
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+      offers[i]->SetActive(i < with.offers.size());
+      if (i < with.offers.size()) {
+        offers[i]->Get<CardInformation>().InitializeCardData(Game::Row(with.offers[i]), 1);
+      }
+    }
+    if (with.benched) game.Place("关羽", {-2, 0});
+    game.Step();
+    EXPECT_EQ(TextAt("Hint/Text") == kStranded, with.stranded) << TextAt("Hint/Text");
+  }
+}
+
+TEST(Hud, APlayerWhoHasSpentEveryCoinWithNobodyToFightIsToldToStartAgain) {
+  Game game = Game::InPreparation();
+  for (int coin = 0; coin < 15; ++coin) game.Click(kRefresh);
+  ASSERT_EQ(Coins(), "X 0");
+  EXPECT_EQ(TextAt("Hint/Text"), kStranded);
+
+  game.Click(kPause);
+  game.Click("Paue/Button/Button_Restart");
+  game.Step(3);
+  ASSERT_TRUE(game.AwaitPreparation());
+  EXPECT_EQ(Coins(), "X 15");
+  EXPECT_THAT(TextAt("Hint/Text"), HasSubstr("卡牌"));
 }
 
 TEST(Hud, NoWidgetTakesThePointerOverACell) {

@@ -22,6 +22,7 @@ class Process {
   bool HasSaid(std::string_view text) const { return Output().find(text) != std::string::npos; }
 
   bool HasEnded();
+  pid_t id() const { return id_; }
 
   // Waits for the end. -1 when the program does not end, or is killed by a signal.
   int ExitStatus();

@@ -70,6 +70,27 @@ TEST_F(Program, AVolumeSurvivesQuittingAndStartingAgain) {
   EXPECT_EQ(second.ExitStatus(), 0);
 }
 
+TEST_F(Program, AChangeThatCannotBeWrittenIsToldAsItQuits) {
+  Game plan = Game::InMenu();
+  const Vec2 settings = CentreOf("Main/Button/Setting");
+  const Vec2 quit = CentreOf("Main/Button/Quit");
+  plan.Tap(settings);
+  const Vec2 half_volume = CentreOf("Setting/Panel/MusicVolume/BGMImage");
+  const Vec2 close = CentreOf("Setting/Button/Button_Close");
+
+  RunningGame game(data_.path());
+  game.Expect("ArchiveData_Other.json: not saved: a folder stands at");
+  // Where the game would write the sound settings' new text first.
+  std::filesystem::create_directory(data_.path() /
+                                    host::Format("ArchiveData_Other.json.{}.tmp", game.id()));
+  ASSERT_TRUE(game.ClickUntilHeard({settings}, "单击"));
+  game.Click(half_volume);
+  ASSERT_TRUE(game.Insist({close, quit}, [&] { return game.HasEnded(); }));
+
+  EXPECT_EQ(game.ExitStatus(), 0);
+  EXPECT_THAT(game.Output(), HasSubstr("ArchiveData_Other.json: not saved: a folder stands at"));
+}
+
 class ProgramAtSize : public Program, public testing::WithParamInterface<const char*> {};
 INSTANTIATE_TEST_SUITE_P(, ProgramAtSize, testing::Values("1280x720", "1100x450"),
                          [](const auto& each) { return each.param; });

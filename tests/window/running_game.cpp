@@ -42,7 +42,10 @@ RunningGame::RunningGame(const std::filesystem::path& data_dir, std::vector<std:
 RunningGame::~RunningGame() {
   std::istringstream lines(Output());
   for (std::string line; std::getline(lines, line);) {
-    EXPECT_TRUE(line.starts_with("fenghuo: [Log]") || line.starts_with("fenghuo: [Warning]"))
+    const bool expected = std::ranges::any_of(
+        expected_, [&](const std::string& text) { return line.find(text) != line.npos; });
+    EXPECT_TRUE(expected || line.starts_with("fenghuo: [Log]") ||
+                line.starts_with("fenghuo: [Warning]"))
         << line;
   }
 }

@@ -13,7 +13,10 @@ class RunningGame : public Process {
  public:
   // Returns once the first picture is in the window. It runs with --verbose.
   RunningGame(const std::filesystem::path& data_dir, std::vector<std::string> options = {});
-  ~RunningGame();  // Fails the test if the game has logged an error.
+  ~RunningGame();  // Fails the test if the game has logged an error, or told one of a file.
+
+  // A line that holds `text` does not fail the test.
+  void Expect(std::string text) { expected_.push_back(std::move(text)); }
 
   void Resize(glm::ivec2 size) const;
 
@@ -32,4 +35,5 @@ class RunningGame : public Process {
 
  private:
   std::string window_;
+  std::vector<std::string> expected_;
 };

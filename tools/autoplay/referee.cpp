@@ -38,9 +38,12 @@ bool Findings::has_stalled() const {
 }
 
 Referee::Referee(bool verbose) : verbose_(verbose) {
-  // As the terminal shows them, so that an exception is told from an error.
-  host::log::Subscribe(*this, host::LogType::Error,
-                       [this](const host::LogLine& line) { CountError(line.Text()); });
+  // As the terminal shows them, so that an exception is told from an error, and a fault of a file
+  // once, by its notice alone.
+  host::log::Subscribe(*this, host::LogType::Error, [this](const host::LogLine& line) {
+    if (!line.told) CountError(line.Text());
+  });
+  host::log::SubscribeNotices(*this, [this](std::string_view notice) { CountError(notice); });
 }
 
 void Referee::WatchFrame() {

@@ -44,8 +44,16 @@ int main(int argc, char** argv) {
 
   const std::string json = host::json::WriteWith(
       host::json::Layout::Indented, [&](host::Fields& fields) { fields.Visit(table); });
-  if (const std::error_code error = host::files::Replace(target, json + '\n')) {
+  std::error_code unsynced;
+  if (const std::error_code error = host::files::Replace(target, json + '\n', &unsynced)) {
     return Fail(target, error.message());
   }
   std::cout << target.string() << ": " << table.Level_Data_List.size() << " levels\n";
+  if (unsynced) {
+    std::cerr << host::Printable(host::Format(
+                     "{}: written, but a power cut may yet take it back, since its directory "
+                     "cannot be synced ({})",
+                     target.string(), unsynced.message()))
+              << '\n';
+  }
 }

@@ -1,5 +1,6 @@
 #include "battle/flow/game_play_manager.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "battle/board/placement_manager.h"
@@ -8,6 +9,9 @@
 #include "battle/units/character_data.h"
 #include "core/data_manager.h"
 #include "core/messages.h"
+#include "core/tables.h"
+#include "host/assets.h"
+#include "host/log.h"
 #include "host/pointer.h"
 #include "host/scene.h"
 
@@ -15,13 +19,22 @@ namespace {
 
 constexpr int kCoinsForEachWave = 10;
 
-// The first of the tables that a campaign is played from to have failed to load or to hold no row,
-// by the name the player knows it by. Without cards nothing can be bought, and without levels
-// nothing comes.
-std::optional<std::string_view> MissingTable() {
+// What a campaign lacks to be played, by the name the player knows it by: a table that failed to
+// load or holds no row, which its loading has told, or a card to recruit. Without cards nobody can
+// be bought, and without levels nothing comes.
+std::optional<std::string_view> Missing() {
   const DataManager& data = *DataManager::Instance();
   if (!data.SOData_Card || data.SOData_Card->CardDataList.empty()) return "卡牌数据";
   if (!data.SOData_Level || data.SOData_Level->Level_Data_List.empty()) return "关卡数据";
+  if (std::ranges::none_of(data.SOData_Card->CardDataList, IsRecruitable)) {
+    host::log::Notice(
+        host::LogType::Error, host::log::FileFault::Unplayable,
+        host::assets::JsonFile(PackagedTablePath<SOData_Card>()).string(),
+        "no card with an id from {} to {} is a hero or a soldier, so the shop has nobody to "
+        "offer, and no battle can begin",
+        kSoldierIds.first, kPropIds.end - 1);
+    return "可招募的武将";
+  }
   return std::nullopt;
 }
 
@@ -34,7 +47,7 @@ void GamePlayManager::Awake() {
 }
 
 void GamePlayManager::Start() {
-  if (const std::optional<std::string_view> missing = MissingTable()) {
+  if (const std::optional<std::string_view> missing = Missing()) {
     SetGamePlayState(GamePlayState::Over, false);
     ShowUnplayable(*missing);
     return;

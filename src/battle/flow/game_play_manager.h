@@ -14,7 +14,8 @@
 class CharacterData;
 class EnemyLevelManager;
 
-// Over: the campaign cannot be played, for a table that it is played from failed to load.
+// Over: the campaign cannot be played, for a table that it is played from failed to load, holds no
+// row or offers nobody to recruit.
 enum class GamePlayState { Ready, Fighting, Over };
 
 class GamePlayManager final : public Singleton<GamePlayManager> {
@@ -83,7 +84,7 @@ class GamePlayManager final : public Singleton<GamePlayManager> {
   void LoseWave();
   void BeginPreparation();
   void InitializeWeather();
-  // `missing` names the table as the player knows it.
+  // `missing` is what the campaign lacks, as the player knows it.
   void ShowUnplayable(std::string_view missing);
 
   GamePlayState _gamePlayState = GamePlayState::Ready;

@@ -9,6 +9,8 @@ class CardInformation final : public ShopCard {
   void InitializeCardData(const CardData& cardData, int level);
   void SelectCard();
   void UseCard_InGame() override { object().SetActive(false); }
+  // Null until the offer is filled.
+  const CardData* card() const { return _cardData; }
 
   void OnPointerDown() override { _isPlaySFX = false; }
 

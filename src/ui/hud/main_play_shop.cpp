@@ -71,7 +71,7 @@ const CardData* PlayState_MainPlay::RollOffer(int storeLevel) {
   host::Random& random = host::random::Rules();
   for (int attempt = 0; attempt < kRollsPerOffer; ++attempt) {
     x = random.Int(0, shop::kRolls);
-    const shop::IdRange ids = shop::TierOf(storeLevel).IdsFor(x);
+    const IdRange ids = shop::TierOf(storeLevel).IdsFor(x);
     randomId = random.Int(ids.first, ids.end);
     const CardData* card = _sOData_Card->FindById(randomId);
     if (card && shop::IsOnSale(*card, storeLevel)) return card;

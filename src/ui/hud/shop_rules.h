@@ -12,16 +12,6 @@ namespace shop {
 inline constexpr int kRefreshPrice = 1;
 inline constexpr int kAdvertReward = 4;
 
-// Card ids from `first` up to, but without, `end`.
-struct IdRange {
-  int first;
-  int end;
-};
-
-inline constexpr IdRange kSoldierIds{10001, 10006};
-inline constexpr IdRange kHeroIds{10006, 10026};
-inline constexpr IdRange kPropIds{10026, 10033};
-
 // An offer's kind is decided by a roll from 0 to 9: heroes first, then soldiers, the rest props.
 inline constexpr int kRolls = 10;
 
