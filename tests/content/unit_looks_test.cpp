@@ -358,6 +358,7 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
     bool fight = false;
     // Heroes just behind a boss are drawn over him, his squads never.
     bool boss_face_shows = false;
+    bool charmed = false;  // The first, who then fights for the other side.
   };
   const Case cases[] = {
       {"the back rows", {{"关羽", {3, 7}}, {"张飞", {3, 6}}, {"赵云", {2, 7}}, {"刘备", {2, 6}}}},
@@ -374,6 +375,15 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
         {"西凉_弓兵", {5, 3}, true}},
        true,
        true},
+      {"a charmed boss among his squads",
+       {{"BOSS董卓", {5, 4}, true},
+        {"西凉_弓兵", {5, 5}, true},
+        {"西凉_盾兵", {4, 5}, true},
+        {"西凉_长枪兵", {6, 5}, true},
+        {"西凉_弓兵", {5, 3}, true}},
+       true,
+       true,
+       true},
       {"the bench", {{"吕布", {-2, 7}}, {"司马懿", {-2, 6}}, {"甄洛", {-2, 5}}, {"关羽", {-2, 4}}}},
   };
   for (const Case& each : cases) {
@@ -385,6 +395,7 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
     }
     if (each.fight) {
       game.StartFight();
+      if (each.charmed) units[0]->SetBuff_魅惑(10);
       game.Step();
       // Where they stand, and not where they have gone.
       for (std::size_t i = 0; i < units.size(); ++i) {
