@@ -6,6 +6,7 @@
 #include "battle/units/character_spine.h"
 #include "content/battle/stage.h"
 #include "content/battle/unit_looks.h"
+#include "host/time.h"
 
 namespace content {
 namespace {
@@ -64,8 +65,11 @@ float Overhead::TopOf(const Figure& figure) {
 }
 
 host::Vec2 Overhead::HighestCrown() const {
+  // The pose changes only between frames, and working it out is the dearest part of a frame.
+  if (highest_in_ == host::time::Frame()) return highest_;
+  highest_in_ = host::time::Frame();
   const Facing facing = FacingOf(unit_);
-  host::Vec2 highest{0, 0};
+  host::Vec2& highest = highest_ = {0, 0};
   for (const Figure& figure : figures_) {
     if (!figure.skeleton->object().active_self()) continue;
     const float crown = TopOf(figure);

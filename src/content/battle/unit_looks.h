@@ -168,6 +168,8 @@ class Overhead final : public host::Visual {
   const host::Skeleton& main_;
   const InTheCrowd* crowd_;
   std::vector<Figure> figures_;
+  mutable std::int64_t highest_in_ = -1;  // The frame.
+  mutable host::Vec2 highest_{0};
 };
 
 // How a unit is drawn among others, so that every hero's face and every bar shows: a hero a little
