@@ -193,7 +193,7 @@ TEST_F(UnitLooks, DrawTheFiguresAtTheBoardsScaleWithTheirBarsJustOverTheirHeads)
     bool bench = false;
   };
   // Bosses are drawn larger, a squad's soldiers smaller, and everyone on the bench smaller still,
-  // at about 0.69 of their size on a cell.
+  // at about 0.69 of their size on a cell, with the bar across the figure.
   const Case cases[] = {{"关羽", 1.08f, 1.16f},
                         {"诸葛亮", 1.15f, 1.23f},
                         {"典韦", 1.1f, 1.18f},
@@ -223,6 +223,12 @@ TEST_F(UnitLooks, DrawTheFiguresAtTheBoardsScaleWithTheirBarsJustOverTheirHeads)
       EXPECT_LT(Bottom(badge), feet - 20);
       EXPECT_GE(bar.x, seen.body.x);
       EXPECT_LE(Right(bar), Right(seen.body));
+    } else if (each.bench) {
+      // Across the figure, under the face and over the feet, in its own slot.
+      EXPECT_GT(badge.y, seen.faces.at(0).y + seen.faces.at(0).height);
+      EXPECT_LT(Bottom(badge), feet);
+      EXPECT_GT(bar.centre().x, seen.body.x);
+      EXPECT_LT(bar.centre().x, Right(seen.body));
     } else {
       // Clear of the head and its cap, a few pixels over it.
       EXPECT_LE(Bottom(bar), seen.crown.y - 2);
@@ -409,14 +415,15 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
     for (std::size_t i = 0; i < seen.size(); ++i) {
       SCOPED_TRACE(each.units[i].card);
       ASSERT_FALSE(seen[i].badges.empty());
-      // A boss's lie on his own body, which is plain enough.
-      const bool boss = std::string_view(each.units[i].card).starts_with("BOSS");
+      // A boss's lie on his own body, which is plain enough, and so do those on the bench.
+      const bool boss = std::string_view(each.units[i].card).starts_with("BOSS") ||
+                        each.units[i].cell.x < kFieldMin;
       for (const Item& each_badge : seen[i].badges) {
         const Box& badge = each_badge.box;
         const Vec2 foot(badge.x + badge.width / 2, Bottom(badge));
         const float own = glm::distance(foot, seen[i].crown);
         if (boss) {
-          EXPECT_TRUE(Box::Around(badge.centre(), {1, 1}).Overlaps(seen[i].body));
+          EXPECT_TRUE(badge.Overlaps(seen[i].body));
         }
         for (std::size_t j = 0; j < seen.size(); ++j) {
           if (j == i) continue;

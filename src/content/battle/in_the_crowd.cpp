@@ -147,8 +147,8 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
   constexpr float kOnAFace = 4;
   constexpr float kOnBadges = 10000;
   constexpr float kOnItsOwnFace = 3;
-  // Over the figure of one in front, they could be taken for theirs.
-  constexpr float kOnAFigureInFront = 1;
+  // On another's figure, they could be taken for theirs.
+  constexpr float kOnAFigure = 1;
   constexpr float kPerUnitMoved = 0.5f;
   constexpr float kNearerAnother = 400;
   // Enough to keep a place rather than to flit between two that are nearly as good.
@@ -214,7 +214,7 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
     crowns.push_back(crowd.crown_);
     for (const host::Box& face : crowd.faces_) add(Grown(face), kOnAFace);
     if (keeps_its_place && !other.IsDie) add(Grown(crowd.badges_), kOnBadges);
-    if (crowd.figures_depth_ > figures_depth_) add(crowd.body_, kOnAFigureInFront);
+    add(crowd.body_, kOnAFigure);
   });
 
   // They must stand nearer their own figure than any other head.

@@ -107,15 +107,12 @@ host::Vec2 Overhead::Lift() const {
   constexpr float kGap = 3.5f;
   const float scale = DrawnScale(unit_);
   if (IsBoss(unit_)) return {0, kLevelBadge.size.y / 2 + kGap - Neck(main_) * scale};
-  host::Vec2 lift = HighestCrown() * scale - host::Vec2(0, kGap + kHealthFrame.size.y / 2);
-  // On the bench they rise no higher over the top of their own slot, the depth of a cell, than over
-  // the tallest heads, so that a plume does not take them up to the feet of the hero above.
-  constexpr float kOverTheSlot = 20;
+  // On the bench, where a slot is too low for them over the head, they lie across the chest, as a
+  // boss's do, under the chin.
   if (!IsHeld(unit_) && IsOnBench(unit_.object())) {
-    const float slot_top = kFeet.y + (OnScreen({0, 0, 0}).y - OnScreen({0, 0, 1}).y) / 2;
-    lift.y = std::max(lift.y, kLevelBadge.size.y / 2 - slot_top - kOverTheSlot);
+    return {HighestCrown().x * scale, kLevelBadge.size.y / 2 + kGap - Neck(main_) * scale};
   }
-  return lift;
+  return HighestCrown() * scale - host::Vec2(0, kGap + kHealthFrame.size.y / 2);
 }
 
 float Overhead::Aside() const { return Lift().x + kHealthFrame.middle.x; }

@@ -119,9 +119,10 @@ static_assert(std::size(kSquadPlaces) == std::size(kSquadSkeletonPaths));
 
 // Lifts the health bar, the level badge and the status icons over the heads of the figures, where
 // they plainly belong to them: over the highest of the soldiers of a squad, and of a crewman and
-// his machine; a boss's across his chest. They are drawn over every figure, so that none is ever
-// hidden, and where they would cross someone's face the crowd moves them aside or down onto their
-// own figure. Its sheet stands at the feet.
+// his machine, as they are posed at that moment; a boss's across his chest, and so on the bench.
+// They are drawn over every figure, so that none is ever hidden, and where they would lie on
+// someone the crowd moves them a little, over or onto their own figure. Its sheet stands at the
+// feet.
 class Overhead final : public host::Visual {
  public:
   explicit Overhead(const CharacterData& unit);
@@ -130,7 +131,7 @@ class Overhead final : public host::Visual {
 
   // From the unit's feet, on the screen: the bar, the level badge and the status icons together,
   // where they stand unless moved; the faces of its figures; and the top middle of its highest
-  // head.
+  // figure.
   host::Box Badges() const;
   void Faces(std::vector<host::Box>& faces) const;
   host::Vec2 Crown() const;
@@ -174,8 +175,9 @@ class Overhead final : public host::Visual {
 
 // How a unit is drawn among others, so that every hero's face and every bar shows: a hero a little
 // aside from another hero or a boss who stands nearly on the same spot; a boss, with the squads
-// just behind him, behind the heroes about it; and its badges moved off the faces and badges of
-// those about it. Where the unit stands does not change.
+// just behind him, behind the heroes about it; and its badges moved off the badges, faces and
+// figures of those about it, as far as it can without leaving its own figure. Where the unit stands
+// does not change.
 class InTheCrowd final : public host::Visual {
  public:
   explicit InTheCrowd(CharacterData& unit) : unit_(unit) {}
