@@ -6,14 +6,6 @@
 
 namespace host {
 
-Box Box::Intersection(const Box& other) const {
-  const float left = std::max(x, other.x);
-  const float top = std::max(y, other.y);
-  const float right = std::min(x + width, other.x + other.width);
-  const float bottom = std::min(y + height, other.y + other.height);
-  return {left, top, std::max(0.f, right - left), std::max(0.f, bottom - top)};
-}
-
 Box Box::Union(const Box& other) const {
   const float left = std::min(x, other.x);
   const float top = std::min(y, other.y);

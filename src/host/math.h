@@ -1,6 +1,7 @@
 // Vectors, boxes and colours, and the few operations on them that the game needs.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -32,7 +33,13 @@ struct Box {
   bool Contains(Vec2 p) const {
     return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
   }
-  Box Intersection(const Box& other) const;
+  Box Intersection(const Box& other) const {
+    const float left = std::max(x, other.x);
+    const float top = std::max(y, other.y);
+    const float right = std::min(x + width, other.x + other.width);
+    const float bottom = std::min(y + height, other.y + other.height);
+    return {left, top, std::max(0.f, right - left), std::max(0.f, bottom - top)};
+  }
   // The least box that holds both.
   Box Union(const Box& other) const;
   // Whether the two share more than `by` across and down.

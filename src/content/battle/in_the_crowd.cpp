@@ -154,6 +154,7 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
   // Enough to keep a place rather than to flit between two that are nearly as good.
   constexpr float kNewPlace = 40;
   constexpr float kReach = 160;
+  constexpr std::int64_t kFramesBetweenSearches = 4;
   constexpr float kGap = 3;
   // Half the width of a figure's body, from its crown to its feet.
   constexpr float kHalfBody = 15;
@@ -236,8 +237,15 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
     }
     return sum;
   };
-  // Most often they stand where nothing lies on them, and nothing would be cheaper.
-  if (harm(badges_moved_) == 0) return badges_moved_;
+  // Most often they stand where nothing lies on them, and nothing would be cheaper; and where the
+  // crowd leaves no such place, the best one changes little from frame to frame, so it is sought
+  // again only now and then, unless they lie on another's badges.
+  const float harm_here = harm(badges_moved_);
+  if (harm_here == 0) return badges_moved_;
+  if (harm_here < kOnBadges && host::time::Frame() - sought_in_ < kFramesBetweenSearches) {
+    return badges_moved_;
+  }
+  sought_in_ = host::time::Frame();
 
   const auto cost = [&](host::Vec2 move) {
     return harm(move) + kPerUnitMoved * (std::abs(move.x) + std::abs(move.y)) +

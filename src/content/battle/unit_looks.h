@@ -207,6 +207,7 @@ class InTheCrowd final : public host::Visual {
   float set_back_ = 0;
   host::Vec2 badges_moved_{0};
   std::int64_t settled_in_ = -1;  // The frame.
+  std::int64_t sought_in_ = -1;   // The frame in which a better place for the badges was sought.
   bool settling_ = false;
   // As the unit stands in this frame, on the screen: its feet, its badges as drawn, its faces, its
   // crown and its figures; and how deep in the drawing its figures are.
