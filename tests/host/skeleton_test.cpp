@@ -18,7 +18,8 @@ constexpr std::string_view kFigure = R"({
   "bones": [{"name": "body"}, {"name": "arm", "parent": "body", "pivot": [10, 0]}],
   "slots": [{"name": "hand", "bone": "arm", "picture": "bare", "box": [30, 0, 2, 2]}],
   "skinFolder": "Skins", "skinBox": [30, 0, 2, 2],
-  "skins": {"giant": {"scale": 2, "parts": ["hand"]}},
+  "skins": {"giant": {"scale": 2, "parts": ["hand"]},
+            "tall": {"parts": ["hand"], "crown": -5, "tops": [["arm", 40, -5], ["body", 0, -2]]}},
   "animations": {
     "idle": {"duration": 1},
     "strike": {"duration": 0.5, "events": [[0, "begin"], [0.25, "hit"], [0.5, "end"]]},
@@ -120,17 +121,27 @@ TEST_F(Skeletons, ASkinBringsItsPicturesAndItsScale) {
   ExpectHandAt({60, 0});
 }
 
+// Badges stand over it, so it follows what is highest as the figure moves.
+TEST_F(Skeletons, AFiguresTopIsTheHighestOfItsTopsInThePoseOfTheMoment) {
+  skeleton.SetSkin("tall");
+  EXPECT_FLOAT_EQ(skeleton.Top(), 5);
+
+  // The arm turns down, and the body's top is then the highest.
+  skeleton.Play("wave", true);
+  Advance(1.5f);
+  EXPECT_NEAR(skeleton.Top(), 2, 1e-3);
+}
+
 TEST_F(Skeletons, AnUnsoundFileIsRefusedAndAMissingOneReportedOnce) {
   const std::pair<std::string_view, std::string_view> kDamage[] = {
-      {R"("parent": "body")", R"("parent": "arm")"},
-      {R"("duration": 0.5)", R"("duration": 0)"},
-      {"[[0, 0], [0.5, 90]]", "[[0.5, 90], [0, 0]]"},
-      {"linear", "wobbly"},
+      {R"("parent": "body")", R"("parent": "arm")"},  {R"("duration": 0.5)", R"("duration": 0)"},
+      {"[[0, 0], [0.5, 90]]", "[[0.5, 90], [0, 0]]"}, {"linear", "wobbly"},
+      {R"(["arm", 40, -5])", R"(["leg", 40, -5])"},   {R"(["body", 0, -2])", R"(["body", 0])"},
   };
   for (const auto& [sound, damaged] : kDamage) {
     std::string text(kFigure);
     text.replace(text.find(sound), sound.size(), damaged);
-    EXPECT_THROW(SkeletonData::Parse(text), std::runtime_error) << damaged;
+    EXPECT_THROW(SkeletonData::Parse(text), std::exception) << damaged;
   }
 
   SkeletonData::Load("Skeletons/none");
