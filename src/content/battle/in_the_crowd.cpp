@@ -312,7 +312,6 @@ void InTheCrowd::Place() {
   set_back_ = StandsJustBehindABoss() ? kBossSetBack : 0;
 
   feet_ = OnScreen(unit_.position()) + kFeet + host::Vec2(aside_, 0);
-  figures_depth_ = feet_.y - set_back_ - FiguresSetBack(unit_);
   if (!overhead_) return;
   overhead_->Faces(faces_);
   for (host::Box& face : faces_) face = face.Shifted(feet_);

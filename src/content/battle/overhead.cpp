@@ -11,7 +11,7 @@
 namespace content {
 namespace {
 
-// Badges are drawn in the order of the feet that they stand over, each just after its own figures.
+// Badges are drawn in the order of the feet that they stand over, each over its own unit's props.
 constexpr float kJustAfter = 0.01f;
 
 // A bone of a figure's skeleton, if it has one of that name.
@@ -104,12 +104,10 @@ host::Vec2 Overhead::HeadAside(const host::Skeleton& figure) const {
 host::Vec2 Overhead::Lift() const {
   // Just over the heads and their caps, as drawn in the figures' skins. A boss's head reaches the
   // faces of those a cell behind him, so his lie across his chest, the level badge under his chin.
+  // On the bench, where a slot is too low for them over the head, they lie so too.
   constexpr float kGap = 3.5f;
   const float scale = DrawnScale(unit_);
-  if (IsBoss(unit_)) return {0, kLevelBadge.size.y / 2 + kGap - Neck(main_) * scale};
-  // On the bench, where a slot is too low for them over the head, they lie across the chest, as a
-  // boss's do, under the chin.
-  if (!IsHeld(unit_) && IsOnBench(unit_.object())) {
+  if (IsBoss(unit_) || (!IsHeld(unit_) && IsOnBench(unit_.object()))) {
     return {HighestCrown().x * scale, kLevelBadge.size.y / 2 + kGap - Neck(main_) * scale};
   }
   return HighestCrown() * scale - host::Vec2(0, kGap + kHealthFrame.size.y / 2);

@@ -76,9 +76,10 @@ const StatusLook kStatusLooks[] = {
 constexpr host::Box kFieldAndAbove{kFieldOnScreen.x, 0, kFieldOnScreen.width,
                                    kFieldOnScreen.y + kFieldOnScreen.height};
 
-}  // namespace
-
+// How far a unit's figures are set back on their own: a boss's, and no one else's.
 float FiguresSetBack(const CharacterData& unit) { return IsBoss(unit) ? kBossSetBack : 0; }
+
+}  // namespace
 
 bool IsHeld(const CharacterData& unit) { return unit.Controller && unit.Controller->IsMouseDrag; }
 

@@ -26,9 +26,6 @@ inline constexpr float kBenchScale = 0.62f;
 // behind him.
 inline constexpr float kBossSetBack = 80;
 
-// How far a unit's figures are set back on their own: a boss's, and no one else's.
-float FiguresSetBack(const CharacterData& unit);
-
 // Whether the pointer carries the unit.
 bool IsHeld(const CharacterData& unit);
 
@@ -210,13 +207,12 @@ class InTheCrowd final : public host::Visual {
   std::int64_t sought_in_ = -1;   // The frame in which a better place for the badges was sought.
   bool settling_ = false;
   // As the unit stands in this frame, on the screen: its feet, its badges as drawn, its faces, its
-  // crown and its figures; and how deep in the drawing its figures are.
+  // crown and its figures.
   host::Vec2 feet_{0};
   host::Box badges_{};
   std::vector<host::Box> faces_;
   host::Vec2 crown_{0};
   host::Box body_{};
-  float figures_depth_ = 0;
 };
 
 // Draws a unit that the pointer carries under it, whole and over everything.
