@@ -182,12 +182,13 @@ host::Vec2 InTheCrowd::WantedBadgesMove() {
 
   // All that the badges could reach from where they may go, and what each costs where they lie
   // on it, or it on them.
+  // A boss's pile goes down his body, the others' up over the head.
   const float farthest = kAside[std::size(kAside) - 1] + kNearer.x;
   const float deepest = kUpOrDown[std::size(kUpOrDown) - 1] + kNearer.y;
-  const host::Box reach =
-      host::Box{usual.x - farthest, usual.y - kHighestPile, usual.width + 2 * farthest,
-                usual.height + chest + deepest + kHighestPile}
-          .Union(usual.Shifted(badges_moved_));
+  const float below = chest + (IsBoss(unit_) ? std::max(deepest, kHighestPile) : deepest);
+  const host::Box reach = host::Box{usual.x - farthest, usual.y - kHighestPile,
+                                    usual.width + 2 * farthest, usual.height + below + kHighestPile}
+                              .Union(usual.Shifted(badges_moved_));
   struct Obstacle {
     host::Box box;
     float cost;
