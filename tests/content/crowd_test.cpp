@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "battle/units/character_data.h"
 #include "bench/heaviest_fight.h"
 #include "content/drawn.h"
 
@@ -14,14 +13,6 @@ using testing::IsEmpty;
 
 // Long enough for every skill to fire several times.
 constexpr int kFightFrames = 30 * 60;
-
-// The unit whose figures or badges an object draws.
-const host::Object* UnitOf(const host::Object& object) {
-  for (const host::Object* each = &object; each; each = each->parent()) {
-    if (each->TryGet<CharacterData>()) return each;
-  }
-  return nullptr;
-}
 
 // Every bar and level badge shows whole, over the figures of everyone, and none lies on another's.
 // A unit's own bar may touch its own chin, as a boss's across his chest does; another's face is
@@ -40,9 +31,7 @@ TEST(Crowd, EveryBarAndLevelBadgeShowsWholeAndApartInEveryFrameOfTheHeaviestFigh
     SCOPED_TRACE(host::Format("seed {}, {}", each.seed, each.weather));
     bench::HeaviestFight fight(each.seed);
     fight.Begin(each.weather);
-    const drawn::OwnerOf owner_of = [&](std::size_t item) {
-      return UnitOf(fight.engine().DrawerOf(item).object());
-    };
+    const drawn::OwnerOf owner_of = drawn::UnitsOf(fight.engine());
     int frames_with_hidden_badges = 0;
     int frames_with_badges_on_badges = 0;
     int frames_with_bars_on_faces = 0;

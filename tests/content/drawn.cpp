@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "battle/units/character_data.h"
 #include "desktop/bitmap.h"
 #include "host/text.h"
 
@@ -113,7 +114,21 @@ Box FaceBox(const SpriteDraw& sprite) {
   return {box.x, box.y - box.height, box.width, box.height * 4};
 }
 
-CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of, float touch) {
+OwnerOf UnitsOf(const host::Engine& engine) {
+  return [&engine](std::size_t item) -> const void* {
+    for (const host::Object* each = &engine.DrawerOf(item).object(); each; each = each->parent()) {
+      if (each->TryGet<CharacterData>()) return each;
+    }
+    return nullptr;
+  };
+}
+
+CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of, float touch,
+                            const NameOf& name_of) {
+  // "X's " before what a unit drew, where the units are named.
+  const auto whose = [&](const void* owner) {
+    return name_of ? host::Format("{}'s ", name_of(owner)) : std::string();
+  };
   struct Drawn {
     std::size_t index;
     Box box;
@@ -146,9 +161,9 @@ CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of,
       for (std::size_t b = a + 1; b < overheads.size(); ++b) {
         for (const Drawn& theirs : overheads[b]) {
           if (mine.box.Overlaps(theirs.box, touch)) {
-            faults.badges_on_badges.push_back(host::Format("{} {} on {} {}", PartOf(mine.sprite),
-                                                           Where(mine.box), PartOf(theirs.sprite),
-                                                           Where(theirs.box)));
+            faults.badges_on_badges.push_back(host::Format(
+                "{}{} {} on {}{} {}", whose(mine.owner), PartOf(mine.sprite), Where(mine.box),
+                whose(theirs.owner), PartOf(theirs.sprite), Where(theirs.box)));
           }
         }
       }
@@ -156,9 +171,9 @@ CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of,
         if (face.index < mine.index && mine.box.Overlaps(face.box, touch)) {
           const bool own = mine.owner && mine.owner == face.owner;
           (own ? faults.own_bars_on_faces : faults.bars_on_faces)
-              .push_back(host::Format("{} {} over the face of {} at {}", PartOf(mine.sprite),
-                                      Where(mine.box), face.sprite.substr(kSkins.size()),
-                                      Where(face.box)));
+              .push_back(host::Format("{}{} {} over the face of {}{} at {}", whose(mine.owner),
+                                      PartOf(mine.sprite), Where(mine.box), whose(face.owner),
+                                      face.sprite.substr(kSkins.size()), Where(face.box)));
         }
       }
     }

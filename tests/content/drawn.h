@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/draw_list.h"
+#include "host/engine.h"
 
 namespace drawn {
 
@@ -34,9 +35,14 @@ struct CrowdFaults {
 // Tells the unit that drew an item of the list, or null where it knows none; an item of no known
 // unit is taken as another's.
 using OwnerOf = std::function<const void*(std::size_t item)>;
-// Pictures that share no more than `touch` across or down only touch.
+// Of each item of the engine's last draw list, the unit whose figures or badges drew it.
+OwnerOf UnitsOf(const host::Engine& engine);
+
+// Pictures that share no more than `touch` across or down only touch. Where `name_of` is given,
+// each fault names the units as it gives.
+using NameOf = std::function<std::string_view(const void* owner)>;
 CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of = {},
-                            float touch = 1);
+                            float touch = 1, const NameOf& name_of = {});
 
 // How much of a unit's bar's frame or level badge shows, where the figures of other units that
 // are drawn over it are cover.

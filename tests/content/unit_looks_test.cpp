@@ -155,16 +155,7 @@ class UnitLooks : public testing::Test {
     return false;
   }
 
-  // The unit whose figures or badges an item of the last draw list shows.
-  drawn::OwnerOf OwnerOf() {
-    return [this](std::size_t item) -> const void* {
-      for (const host::Object* each = &game.engine().DrawerOf(item).object(); each;
-           each = each->parent()) {
-        if (each->TryGet<CharacterData>()) return each;
-      }
-      return nullptr;
-    };
-  }
+  drawn::OwnerOf OwnerOf() { return drawn::UnitsOf(game.engine()); }
 
   static float CellOnScreen() { return Game::PointOf({0, 0}).y - Game::PointOf({0, 1}).y; }
 
@@ -366,6 +357,11 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
     bool boss_face_shows = false;
     bool charmed = false;  // The first, who then fights for the other side.
   };
+  const std::vector<Standing> kBossAmongHisSquads = {{"BOSS董卓", {5, 4}, true},
+                                                     {"西凉_弓兵", {5, 5}, true},
+                                                     {"西凉_盾兵", {4, 5}, true},
+                                                     {"西凉_长枪兵", {6, 5}, true},
+                                                     {"西凉_弓兵", {5, 3}, true}};
   const Case cases[] = {
       {"the back rows", {{"关羽", {3, 7}}, {"张飞", {3, 6}}, {"赵云", {2, 7}}, {"刘备", {2, 6}}}},
       {"squads in the back rows",
@@ -373,23 +369,8 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
       {"a boss among heroes",
        {{"BOSS董卓", {3, 4}, true}, {"关羽", {3, 5}}, {"张飞", {3, 3}}, {"吕布", {2, 4}}},
        true},
-      {"a boss among his squads",
-       {{"BOSS董卓", {5, 4}, true},
-        {"西凉_弓兵", {5, 5}, true},
-        {"西凉_盾兵", {4, 5}, true},
-        {"西凉_长枪兵", {6, 5}, true},
-        {"西凉_弓兵", {5, 3}, true}},
-       true,
-       true},
-      {"a charmed boss among his squads",
-       {{"BOSS董卓", {5, 4}, true},
-        {"西凉_弓兵", {5, 5}, true},
-        {"西凉_盾兵", {4, 5}, true},
-        {"西凉_长枪兵", {6, 5}, true},
-        {"西凉_弓兵", {5, 3}, true}},
-       true,
-       true,
-       true},
+      {"a boss among his squads", kBossAmongHisSquads, true, true},
+      {"a charmed boss among his squads", kBossAmongHisSquads, true, true, true},
       {"the bench", {{"吕布", {-2, 7}}, {"司马懿", {-2, 6}}, {"甄洛", {-2, 5}}, {"关羽", {-2, 4}}}},
   };
   for (const Case& each : cases) {

@@ -43,18 +43,27 @@ class Program : public testing::Test {
     return copy;
   }
 
+  // Where to click, in the menu, to open the settings, set the music at half, close them and quit.
+  // A run without a window tells where the widgets are.
+  struct Clicks {
+    Vec2 settings, half_volume, close, quit;
+  };
+  static Clicks MusicAtHalfThenQuit() {
+    Game plan = Game::InMenu();
+    Clicks clicks{.settings = CentreOf("Main/Button/Setting"),
+                  .quit = CentreOf("Main/Button/Quit")};
+    plan.Tap(clicks.settings);
+    clicks.half_volume = CentreOf("Setting/Panel/MusicVolume/BGMImage");
+    clicks.close = CentreOf("Setting/Button/Button_Close");
+    return clicks;
+  }
+
   VirtualDisplay display_;
   TempDir data_;
 };
 
 TEST_F(Program, AVolumeSurvivesQuittingAndStartingAgain) {
-  // A run without a window tells where the widgets are.
-  Game plan = Game::InMenu();
-  const Vec2 settings = CentreOf("Main/Button/Setting");
-  const Vec2 quit = CentreOf("Main/Button/Quit");
-  plan.Tap(settings);
-  const Vec2 half_volume = CentreOf("Setting/Panel/MusicVolume/BGMImage");
-  const Vec2 close = CentreOf("Setting/Button/Button_Close");
+  const auto [settings, half_volume, close, quit] = MusicAtHalfThenQuit();
 
   RunningGame first(data_.path());
   EXPECT_TRUE(first.HasSaid("主界面BGM at volume 1.0"));
@@ -71,12 +80,7 @@ TEST_F(Program, AVolumeSurvivesQuittingAndStartingAgain) {
 }
 
 TEST_F(Program, AChangeThatCannotBeWrittenIsToldAsItQuits) {
-  Game plan = Game::InMenu();
-  const Vec2 settings = CentreOf("Main/Button/Setting");
-  const Vec2 quit = CentreOf("Main/Button/Quit");
-  plan.Tap(settings);
-  const Vec2 half_volume = CentreOf("Setting/Panel/MusicVolume/BGMImage");
-  const Vec2 close = CentreOf("Setting/Button/Button_Close");
+  const auto [settings, half_volume, close, quit] = MusicAtHalfThenQuit();
 
   RunningGame game(data_.path());
   game.Expect("ArchiveData_Other.json: not saved: a folder stands at");

@@ -26,13 +26,6 @@ constexpr float kSliver = 4;
 // Frames running in which a bar or badge may show less than this while it moves out of the way.
 constexpr float kMostlyShown = 0.9f;
 
-const host::Object* UnitOf(const host::Object& object) {
-  for (const host::Object* each = &object; each; each = each->parent()) {
-    if (each->TryGet<CharacterData>()) return each;
-  }
-  return nullptr;
-}
-
 struct Figures {
   int frames = 0;
   int frames_half_hidden = 0;     // With a bar or badge less than half shown.
@@ -43,38 +36,16 @@ struct Figures {
   int frames_with_bars_well_on_faces = 0;  // By more than a sliver.
 };
 
-std::string_view NameOf(const void* owner) {
+// The card of the unit that drew an item.
+std::string_view CardOf(const void* owner) {
   const auto* unit = static_cast<const host::Object*>(owner);
   return unit ? unit->Get<CharacterData>().WorkingName() : "?";
-}
-
-// Each bar or badge across another's face, with both names and where the two stand.
-void TellWhoseOnFaces(const host::DrawList& list, const drawn::OwnerOf& owner_of) {
-  constexpr float kTouch = 1;
-  for (const drawn::ShownBadge& badge : drawn::ShownBadges(list, owner_of)) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const auto* sprite = std::get_if<host::SpriteDraw>(&list[i].shape);
-      if (!sprite || !drawn::IsFace(sprite->sprite) || owner_of(i) == badge.owner) continue;
-      const host::Box face = drawn::FaceBox(*sprite).Intersection(list[i].clip);
-      if (!badge.box.Overlaps(face, kTouch)) continue;
-      const auto* mine = static_cast<const host::Object*>(badge.owner);
-      const auto* theirs = static_cast<const host::Object*>(owner_of(i));
-      const host::Box both = badge.box.Intersection(face);
-      fmt::print(
-          "{}: {} at ({:.1f}, {:.1f}) on the face of {} at ({:.1f}, {:.1f}), {:.0f} × {:.0f}\n",
-          host::time::Frame(), NameOf(mine), mine ? mine->position().x : 0,
-          mine ? mine->position().z : 0, NameOf(theirs), theirs ? theirs->position().x : 0,
-          theirs ? theirs->position().z : 0, both.width, both.height);
-    }
-  }
 }
 
 Figures Read(std::uint64_t seed, std::string_view weather, int every, bool tell) {
   HeaviestFight fight(seed);
   fight.Begin(weather);
-  const drawn::OwnerOf owner_of = [&](std::size_t item) {
-    return static_cast<const void*>(UnitOf(fight.engine().DrawerOf(item).object()));
-  };
+  const drawn::OwnerOf owner_of = drawn::UnitsOf(fight.engine());
   Figures figures;
   std::map<const void*, int> partly_hidden_since;  // Frames running, of each badge's owner.
   for (int frame = 0; frame < kFightFrames; ++frame) {
@@ -99,12 +70,12 @@ Figures Read(std::uint64_t seed, std::string_view weather, int every, bool tell)
     }
     partly_hidden_since = std::move(running);
     figures.frames_half_hidden += half_hidden;
-    const drawn::CrowdFaults faults = drawn::FindCrowdFaults(list, owner_of);
+    const drawn::CrowdFaults faults =
+        drawn::FindCrowdFaults(list, owner_of, 1, tell ? drawn::NameOf(CardOf) : nullptr);
     if (tell) {
-      for (const std::string& fault : faults.badges_on_badges) {
-        fmt::print("{}: {}\n", host::time::Frame(), fault);
+      for (const auto* kind : {&faults.badges_on_badges, &faults.bars_on_faces}) {
+        for (const std::string& fault : *kind) fmt::print("{}: {}\n", host::time::Frame(), fault);
       }
-      TellWhoseOnFaces(list, owner_of);
     }
     figures.frames_with_badges_on_badges += !faults.badges_on_badges.empty();
     figures.frames_with_bars_on_faces += !faults.bars_on_faces.empty();
