@@ -258,16 +258,24 @@ Opened Open(const std::filesystem::path& path, const Kind& kind) {
   return {file.outcome(), std::move(stream), std::move(grown_to)};
 }
 
-// "<file>.<pid>.tmp": named after the process, so that two games on one directory never write into
-// one draft.
+namespace {
+
+// "<file>.<pid>.tmp", beside the file that a link leads to: named after the process, so that two
+// games on one directory never write into one draft.
+std::filesystem::path DraftBeside(const std::filesystem::path& target) {
+  return Format("{}.{}.tmp", target.string(), ::getpid());
+}
+
+}  // namespace
+
 std::filesystem::path DraftOf(const std::filesystem::path& path) {
-  return Format("{}.{}.tmp", Target(path).string(), ::getpid());
+  return DraftBeside(Target(path));
 }
 
 std::error_code Replace(const std::filesystem::path& path, std::string_view text,
                         std::error_code* unsynced) {
   const std::filesystem::path target = Target(path);
-  const std::filesystem::path draft = DraftOf(target);
+  const std::filesystem::path draft = DraftBeside(target);
   File file = NewDraft(draft);
   struct stat status {};
   if (::stat(target.c_str(), &status) == 0) file.TakeModeAndOwner(status);
