@@ -1,11 +1,15 @@
 // The heaviest fight read frame by frame, and its army prepared in the back rows, as a viewer
-// would.
+// would: every unit's bar and level badge lie across its own feet, about the middle of its figures,
+// and show whole.
 #include <gmock/gmock.h>
 
 #include <algorithm>
 
+#include "battle/rules.h"
 #include "bench/heaviest_fight.h"
+#include "content/battle/unit_looks.h"
 #include "content/drawn.h"
+#include "host/scene.h"
 
 namespace {
 
@@ -14,56 +18,70 @@ using testing::IsEmpty;
 // Long enough for every skill to fire several times.
 constexpr int kFightFrames = 30 * 60;
 
-// Every bar and level badge shows whole, over the figures of everyone, and none lies on another's.
-// A unit's own bar may touch its own chin, as a boss's across his chest does; another's face is
-// crossed by more than a sliver only where the crowd leaves no room, which in the first fight is
-// seldom.
-TEST(Crowd, EveryBarAndLevelBadgeShowsWholeAndApartInEveryFrameOfTheHeaviestFight) {
-  struct Case {
-    std::uint64_t seed;
-    std::string_view weather;
-    double most_frames_across_faces;  // As a share of all.
-  };
-  // Less than this across or down only grazes a face.
-  constexpr float kSliver = 4;
-  const Case cases[] = {{1, bench::kWeathers[0], 0.1}, {3, bench::kWeathers[2], 1}};
-  for (const Case& each : cases) {
-    SCOPED_TRACE(host::Format("seed {}, {}", each.seed, each.weather));
-    bench::HeaviestFight fight(each.seed);
-    fight.Begin(each.weather);
+// Those of the field whose badges show: all that live.
+std::size_t LivingOnTheField() {
+  return std::ranges::count_if(
+      host::FindComponents<CharacterData>(),
+      [](const CharacterData* unit) { return !unit->IsDie && !IsOnBench(unit->object()); });
+}
+
+class Crowd : public testing::TestWithParam<std::uint64_t> {};
+
+// Where two would lie on each other, the one in front makes way a step lower, which is the only
+// place but the feet that a badge may take. A few frames may pass before the crowd has stepped
+// apart far enough for that to keep three on one spot apart.
+TEST_P(Crowd, EveryUnitsBadgesLieAcrossItsOwnFeetAndShowWholeInEveryFrameOfTheHeaviestFight) {
+  constexpr int kMostFramesOnAnothersBadges = kFightFrames / 100;
+  // Sunny, and a weather drawn over the whole field.
+  for (const std::string_view weather : {bench::kWeathers[0], bench::kWeathers[2]}) {
+    SCOPED_TRACE(weather);
+    bench::HeaviestFight fight(GetParam());
+    fight.Begin(weather);
     const drawn::OwnerOf owner_of = drawn::UnitsOf(fight.engine());
-    int frames_with_hidden_badges = 0;
-    int frames_with_badges_on_badges = 0;
-    int frames_with_bars_on_faces = 0;
-    std::vector<std::string> first_on_badges;
+    int frames_uncounted = 0;
+    int frames_partly_hidden = 0;
+    int frames_on_badges = 0;
+    std::vector<std::string> off_the_feet;
+    std::vector<std::string> off_the_figure;
     for (int frame = 0; frame < kFightFrames; ++frame) {
       fight.Step();
       const host::DrawList& list = fight.engine().Draw();
-      frames_with_hidden_badges +=
+      const std::vector<drawn::Standing> standings = drawn::StandingsOnTheField(list, owner_of);
+      frames_uncounted += standings.size() != LivingOnTheField();
+      frames_partly_hidden +=
           std::ranges::any_of(drawn::ShownBadges(list, owner_of),
                               [](const drawn::ShownBadge& badge) { return badge.shown < 1; });
-      drawn::CrowdFaults faults = drawn::FindCrowdFaults(list, owner_of);
-      if (!faults.badges_on_badges.empty() && ++frames_with_badges_on_badges == 1) {
-        first_on_badges = std::move(faults.badges_on_badges);
-      }
-      frames_with_bars_on_faces +=
-          !drawn::FindCrowdFaults(list, owner_of, kSliver).bars_on_faces.empty();
+      frames_on_badges += !drawn::FindCrowdFaults(list, owner_of).badges_on_badges.empty();
+      drawn::RuleFaults faults = drawn::FindRuleFaults(standings, content::InTheCrowd::kMakeWay);
+      if (off_the_feet.empty()) off_the_feet = std::move(faults.off_the_feet);
+      if (off_the_figure.empty()) off_the_figure = std::move(faults.off_the_figure);
     }
-    EXPECT_EQ(frames_with_hidden_badges, 0);
-    EXPECT_EQ(frames_with_badges_on_badges, 0);
-    EXPECT_THAT(first_on_badges, IsEmpty());
-    EXPECT_LE(frames_with_bars_on_faces, each.most_frames_across_faces * kFightFrames);
+    EXPECT_EQ(frames_uncounted, 0) << "frames in which a living unit's badges are not found";
+    EXPECT_EQ(frames_partly_hidden, 0);
+    EXPECT_THAT(off_the_feet, IsEmpty());
+    EXPECT_THAT(off_the_figure, IsEmpty());
+    EXPECT_LE(frames_on_badges, kMostFramesOnAnothersBadges);
   }
 }
 
-TEST(Crowd, NoBarOrLevelBadgeLiesOnAnotherOrAcrossAFaceInTheBackRowsBeforeTheFight) {
+INSTANTIATE_TEST_SUITE_P(Seeds, Crowd, testing::Range<std::uint64_t>(1, 6));
+
+TEST(CrowdPrepared, EachBarLiesAcrossItsOwnFeetAndApartFromTheOthersInTheBackRows) {
   bench::HeaviestFight fight;
   fight.Prepare(
       bench::kWeathers[0], [] {}, bench::HeaviestFight::kTopRowsFirstRow);
   for (int settle = 0; settle < 60; ++settle) fight.Step();
-  const drawn::CrowdFaults faults = drawn::FindCrowdFaults(fight.engine().Draw());
-  EXPECT_THAT(faults.badges_on_badges, IsEmpty());
-  EXPECT_THAT(faults.bars_on_faces, IsEmpty());
+  const host::DrawList& list = fight.engine().Draw();
+  const drawn::OwnerOf owner_of = drawn::UnitsOf(fight.engine());
+  const std::vector<drawn::Standing> standings = drawn::StandingsOnTheField(list, owner_of);
+  EXPECT_EQ(standings.size(), LivingOnTheField());
+  const drawn::RuleFaults rule = drawn::FindRuleFaults(standings, content::InTheCrowd::kMakeWay);
+  EXPECT_THAT(rule.off_the_feet, IsEmpty());
+  EXPECT_THAT(rule.off_the_figure, IsEmpty());
+  EXPECT_THAT(drawn::FindCrowdFaults(list, owner_of).badges_on_badges, IsEmpty());
+  for (const drawn::ShownBadge& badge : drawn::ShownBadges(list, owner_of)) {
+    EXPECT_EQ(badge.shown, 1);
+  }
 }
 
 }  // namespace

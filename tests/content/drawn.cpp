@@ -1,8 +1,10 @@
 #include "content/drawn.h"
 
+#include <array>
 #include <filesystem>
 #include <map>
 
+#include "battle/rules.h"
 #include "battle/units/character_data.h"
 #include "desktop/bitmap.h"
 #include "host/text.h"
@@ -71,11 +73,13 @@ Box SeenPart(std::string_view sprite) {
 
   const desktop::Bitmap bitmap =
       desktop::Bitmap::ReadPng(host::Format("{}/{}.png", FENGHUO_BUILT_ASSETS, sprite));
+  // A shadow is faint all over.
+  const int least_alpha = PartOf(sprite) == "shadow" ? 1 : 128;
   glm::ivec2 from = bitmap.size;
   glm::ivec2 to(0);
   for (int y = 0; y < bitmap.size.y; ++y) {
     for (int x = 0; x < bitmap.size.x; ++x) {
-      if (bitmap.Row(y)[x].a < 128) continue;
+      if (bitmap.Row(y)[x].a < least_alpha) continue;
       from = glm::min(from, {x, y});
       to = glm::max(to, {x + 1, y + 1});
     }
@@ -176,6 +180,100 @@ CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of,
                                       face.sprite.substr(kSkins.size()), Where(face.box)));
         }
       }
+    }
+  }
+  return faults;
+}
+
+std::vector<Standing> StandingsOnTheField(const host::DrawList& list, const OwnerOf& owner_of) {
+  std::map<const void*, Standing> of;
+  std::vector<const void*> in_order;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto* sprite = std::get_if<SpriteDraw>(&list[i].shape);
+    if (!sprite) continue;
+    const void* owner = owner_of(i);
+    const auto* unit = static_cast<const host::Object*>(owner);
+    if (!unit || IsOnBench(*unit)) continue;
+    const std::string_view name = sprite->sprite;
+    const bool shadow = name.starts_with(kSkins) && PartOf(name) == "shadow";
+    const bool figure = name.starts_with(kSkins) && !shadow && PartOf(name) != "weapon";
+    const bool badge =
+        name == kBarFrame || name == kLevelBadge || name.starts_with("Art/World/status_");
+    if (!figure && !badge && !shadow) continue;
+    const Box box = DrawnBox(*sprite).Intersection(list[i].clip);
+    if (box.width <= 0 || box.height <= 0) continue;
+    auto [each, added] = of.try_emplace(owner);
+    if (added) {
+      const host::Vec3 at = unit->position();
+      const auto past = [](float along) { return along < kFieldMin || along > kFieldMax; };
+      each->second.owner = owner;
+      each->second.past_the_edge = past(at.x) || past(at.z);
+      in_order.push_back(owner);
+    }
+    Standing& standing = each->second;
+    const auto add = [](Box& to, const Box& box) { to = to.width > 0 ? to.Union(box) : box; };
+    if (figure) add(standing.body, box);
+    // The ground under the figures is the middle of their shadows.
+    if (shadow) standing.feet = std::max(standing.feet, box.centre().y);
+    if (name == kBarFrame) standing.bar = box;
+    if (name == kLevelBadge) standing.badge = box;
+    if (badge) add(standing.badges, box);
+  }
+  std::vector<Standing> standings;
+  for (const void* owner : in_order) {
+    const Standing& standing = of.at(owner);
+    if (standing.bar.width > 0 && standing.body.width > 0 && standing.feet > -INFINITY) {
+      standings.push_back(standing);
+    }
+  }
+  return standings;
+}
+
+RuleFaults FindRuleFaults(const std::vector<Standing>& standings, float make_way,
+                          const NameOf& name_of) {
+  // Within this, a badge lies across the feet, and its middle within the figure's width.
+  constexpr float kFew = 4;
+  const auto whose = [&](const void* owner) {
+    return name_of ? host::Format("{}'s ", name_of(owner)) : std::string();
+  };
+  const auto across = [&](const Box& badge, float feet) {
+    return badge.y - kFew <= feet && feet <= badge.y + badge.height + kFew;
+  };
+  // Where each unit's bar and level badge would stand, were none to make way.
+  std::vector<std::array<Box, 2>> usual;
+  std::vector<bool> lowered;
+  for (const Standing& each : standings) {
+    const bool low = !across(each.bar, each.feet) &&
+                     across(each.bar.Shifted({0, -make_way}), each.feet) &&
+                     across(each.badge.Shifted({0, -make_way}), each.feet);
+    lowered.push_back(low);
+    const Vec2 back(0, low ? -make_way : 0);
+    usual.push_back({each.bar.Shifted(back), each.badge.Shifted(back)});
+  }
+
+  RuleFaults faults;
+  for (std::size_t i = 0; i < standings.size(); ++i) {
+    const Standing& each = standings[i];
+    // Only the one in front makes way, for one who stands behind or beside it.
+    bool may_make_way = false;
+    for (std::size_t j = 0; j < standings.size(); ++j) {
+      if (j == i || standings[j].feet > each.feet + kFew) continue;
+      for (const Box& mine : usual[i]) {
+        for (const Box& theirs : usual[j]) may_make_way |= mine.Overlaps(theirs);
+      }
+    }
+    if (lowered[i] && may_make_way) {
+      ++faults.making_way;
+    } else if (!across(each.bar, each.feet) || !across(each.badge, each.feet)) {
+      faults.off_the_feet.push_back(host::Format("{}bar {} and badge {} off the feet at {:.0f}",
+                                                 whose(each.owner), Where(each.bar),
+                                                 Where(each.badge), each.feet));
+    }
+    const float middle = each.bar.Union(each.badge).centre().x;
+    if (!each.past_the_edge && (middle < each.body.x || middle > each.body.x + each.body.width)) {
+      faults.off_the_figure.push_back(host::Format("{}badges {} beside its figures {}",
+                                                   whose(each.owner), Where(each.badges),
+                                                   Where(each.body)));
     }
   }
   return faults;

@@ -44,6 +44,30 @@ using NameOf = std::function<std::string_view(const void* owner)>;
 CrowdFaults FindCrowdFaults(const host::DrawList& list, const OwnerOf& owner_of = {},
                             float touch = 1, const NameOf& name_of = {});
 
+// What is drawn of a unit on the field: its figures, and the badges laid across their feet.
+struct Standing {
+  const void* owner;
+  host::Box body;          // Its figures, without their shadows and weapons, as far as they show.
+  host::Box bar;           // The frame of its health bar.
+  host::Box badge;         // Its level badge.
+  host::Box badges;        // The bar, the level badge and the status icons together.
+  float feet = -INFINITY;  // The ground that its front figures stand on: their shadows' middle.
+  bool past_the_edge;      // Carried there by the rules, beyond where units walk.
+};
+// Of each living unit on the field, whose badges are drawn.
+std::vector<Standing> StandingsOnTheField(const host::DrawList& list, const OwnerOf& owner_of);
+
+// Each unit's badges lie across the line that its figures stand on, within a few pixels, about the
+// middle of its figures: or, where they would lie on the badges of one who stands behind, one step
+// lower, `make_way`. Each fault is told with where it lies.
+struct RuleFaults {
+  std::vector<std::string> off_the_feet;
+  std::vector<std::string> off_the_figure;
+  int making_way = 0;  // Units whose badges stand a step lower.
+};
+RuleFaults FindRuleFaults(const std::vector<Standing>& standings, float make_way,
+                          const NameOf& name_of = {});
+
 // How much of a unit's bar's frame or level badge shows, where the figures of other units that
 // are drawn over it are cover.
 struct ShownBadge {

@@ -35,6 +35,13 @@ std::string_view PartOf(const SpriteDraw& sprite) {
 }
 
 float Right(const Box& box) { return box.x + box.width; }
+
+// What a figure throws or flashes in a blow, rather than its body or what it holds.
+bool IsAttackEffect(std::string_view sprite) {
+  const std::string_view part = sprite.substr(sprite.rfind('/') + 1);
+  return part == "slash" || part == "ripple" || part == "stone" || part == "bomb" ||
+         part == "arrow";
+}
 float Bottom(const Box& box) { return box.y + box.height; }
 
 // One drawn picture, found again by what it shows and where.
@@ -67,11 +74,6 @@ struct Drawn {
   const SpriteDraw* sprite;
   Box clip;
 };
-
-Box BoxOf(const SpriteDraw& sprite) {
-  const host::Affine& t = sprite.transform;
-  return {t[2].x, t[2].y, t[0].x, t[1].y};
-}
 
 class UnitLooks : public testing::Test {
  protected:
@@ -140,8 +142,9 @@ class UnitLooks : public testing::Test {
     return seen;
   }
 
-  // Whether anything that is not the unit's own is drawn over a picture of it.
-  bool IsCovered(const Seen& seen, const Item& covered) {
+  // Whether anything that is not the unit's own is drawn over a picture of it, or only another
+  // figure.
+  bool IsCovered(const Seen& seen, const Item& covered, bool by_figures_only = false) {
     const host::DrawList& list = game.engine().Draw();
     bool after = false;
     for (const host::DrawItem& item : list) {
@@ -150,6 +153,7 @@ class UnitLooks : public testing::Test {
       if (covered.Is(*sprite)) after = true;
       if (!after || std::ranges::any_of(seen.own, [&](const Item& own) { return own.Is(*sprite); }))
         continue;
+      if (by_figures_only && !sprite->sprite.starts_with(kSkins)) continue;
       if (DrawnBox(*sprite).Intersection(item.clip).Overlaps(covered.box)) return true;
     }
     return false;
@@ -174,7 +178,7 @@ class UnitLooks : public testing::Test {
   Game game = Game::InPreparation();
 };
 
-TEST_F(UnitLooks, DrawTheFiguresAtTheBoardsScaleWithTheirBarsJustOverTheirHeads) {
+TEST_F(UnitLooks, DrawTheFiguresAtTheBoardsScaleWithTheirBadgesAcrossTheirFeet) {
   struct Case {
     const char* card;
     float lowest;  // Of the figure's height, without its weapon, in cells of the screen.
@@ -182,9 +186,10 @@ TEST_F(UnitLooks, DrawTheFiguresAtTheBoardsScaleWithTheirBarsJustOverTheirHeads)
     bool boss = false;
     bool charmed = false;
     bool bench = false;
+    bool squad = false;  // Whose soldiers are too small for the badges under their chins.
   };
   // Bosses are drawn larger, a squad's soldiers smaller, and everyone on the bench smaller still,
-  // at about 0.69 of their size on a cell, with the bar across the figure.
+  // at about 0.69 of their size on a cell, with the badges across the figure.
   const Case cases[] = {{"关羽", 1.08f, 1.16f},
                         {"诸葛亮", 1.15f, 1.23f},
                         {"典韦", 1.1f, 1.18f},
@@ -192,7 +197,9 @@ TEST_F(UnitLooks, DrawTheFiguresAtTheBoardsScaleWithTheirBarsJustOverTheirHeads)
                         {"BOSS董卓", 1.55f, 1.65f, true},
                         {"BOSS董卓", 1.55f, 1.65f, true, true},
                         {"关羽", 0.74f, 0.8f, false, false, true},
-                        {"诸葛亮", 0.79f, 0.85f, false, false, true}};
+                        {"诸葛亮", 0.79f, 0.85f, false, false, true},
+                        {"弓兵", 0.45f, 0.6f, false, false, true, true},
+                        {"投石兵", 0.45f, 0.8f, false, false, true, true}};
   for (const Case& each : cases) {
     SCOPED_TRACE(host::Format("{}{}{}", each.card, each.charmed ? ", charmed" : "",
                               each.bench ? ", on the bench" : ""));
@@ -208,54 +215,24 @@ TEST_F(UnitLooks, DrawTheFiguresAtTheBoardsScaleWithTheirBarsJustOverTheirHeads)
     EXPECT_LE(cells, each.highest);
     const Box bar = seen.badges.at(0).box;
     const Box badge = seen.badges.at(1).box;
-    if (each.boss) {
-      // Across his chest, under his face.
-      EXPECT_GT(badge.y, seen.faces.at(0).y + seen.faces.at(0).height);
-      EXPECT_LT(Bottom(badge), feet - 20);
-      EXPECT_GE(bar.x, seen.body.x);
-      EXPECT_LE(Right(bar), Right(seen.body));
-    } else if (each.bench) {
-      // Across the figure, under the face and over the feet, in its own slot.
-      EXPECT_GT(badge.y, seen.faces.at(0).y + seen.faces.at(0).height);
+    if (each.bench) {
+      // Across the figure, over the feet, in its own slot; a hero's under the face.
+      if (!each.squad) {
+        EXPECT_GT(badge.y, seen.faces.at(0).y + seen.faces.at(0).height);
+      }
       EXPECT_LT(Bottom(badge), feet);
-      EXPECT_GT(bar.centre().x, seen.body.x);
-      EXPECT_LT(bar.centre().x, Right(seen.body));
+      EXPECT_GT(badge.y, seen.body.y);
     } else {
-      // Clear of the head and its cap, a few pixels over it.
-      EXPECT_LE(Bottom(bar), seen.crown.y - 2);
-      EXPECT_GE(Bottom(bar), seen.crown.y - 6);
+      // The bar's lower edge a little under the feet, and the badge's level with it.
+      EXPECT_GE(Bottom(bar), feet);
+      EXPECT_LE(Bottom(bar), feet + 4);
+      EXPECT_NEAR(Bottom(badge), Bottom(bar), 1);
     }
+    const float middle = bar.Union(badge).centre().x;
+    EXPECT_GT(middle, seen.body.x);
+    EXPECT_LT(middle, Right(seen.body));
     host::Destroy(unit.object());
     game.Step();
-  }
-}
-
-// The ribbons over the board give way to the bars of the back row, whose heads reach them.
-TEST_F(UnitLooks, KeepTheBackRowsBarsJustOverTheirHeadsAndTheRibbonsTextAboveThem) {
-  std::vector<const CharacterData*> units;
-  for (const char* card : {"司马懿", "甄洛", "诸葛亮", "典韦"}) {
-    units.push_back(&game.Place(card, {static_cast<float>(units.size()), 7}));
-  }
-  game.Wait(0.5f);
-  std::vector<Box> lines;
-  for (const host::DrawItem& item : game.engine().Draw()) {
-    const auto* text = std::get_if<host::TextDraw>(&item.shape);
-    if (!text || text->text.empty() || std::abs(text->box.centre().y - content::kRibbonsMiddle) > 1)
-      continue;
-    lines.push_back(Box::Around(text->box.centre(), {text->box.width, text->style.size}));
-  }
-  ASSERT_EQ(lines.size(), 2u) << "the bench's and the hint's";
-
-  for (const CharacterData* unit : units) {
-    SCOPED_TRACE(unit->WorkingName());
-    const Seen seen = SeenOf(*unit);
-    const Item& bar = seen.badges.at(0);
-    EXPECT_LE(Bottom(bar.box), seen.crown.y - 2);
-    EXPECT_GE(Bottom(bar.box), seen.crown.y - 6);
-    EXPECT_FALSE(IsCovered(seen, bar));
-    for (const Item& badge : seen.badges) {
-      for (const Box& line : lines) EXPECT_FALSE(badge.box.Overlaps(line));
-    }
   }
 }
 
@@ -294,56 +271,75 @@ TEST_F(UnitLooks, EverySkinsCrownIsTheTopOfItsHeadAsDrawn) {
   }
 }
 
-TEST_F(UnitLooks, KeepEverythingOfAUnitOnTheFieldOffTheBoardsSidesAndFoot) {
+// A hero on a cell by the frame stands just on it, whole, with its badges, while the army is
+// prepared; in a fight, one at the very edge is drawn whole inside the board, and one whom a skill
+// carries past it keeps its badges whole inside the board.
+TEST_F(UnitLooks, ShowAHeroAtAnyEdgeOfTheBoardWholeWithItsBadges) {
   struct Case {
     const char* card;
     Cell cell;
-    float pushed_x = 0;  // Added to where it stands.
-    bool on_field = true;
-    bool cut = false;  // Else the case would show nothing.
+    host::Vec3 in_fight;
+    bool past_the_edge = false;  // Where the figure may be cut by the frame.
   };
   const Case cases[] = {
-      // The top left corner, where the head rises over the frame.
-      {.card = "关羽", .cell = {0, 7}},
-      // Pushed against the left edge.
-      {.card = "张飞", .cell = {0, 0}, .pushed_x = -0.45f, .cut = true},
-      // Pushed against the right edge, at the foot.
-      {.card = "孙策", .cell = {3, 0}, .pushed_x = 4.45f, .cut = true},
-      // The bench has a frame of its own.
-      {.card = "刘备", .cell = {-2, 7}, .on_field = false},
+      {"关羽", {0, 7}, {-0.5f, 0, 7.5f}},    {"张飞", {0, 0}, {-0.5f, 0, -0.5f}},
+      {"王昭君", {3, 0}, {7.5f, 0, -0.5f}},  {"周瑜", {3, 7}, {7, 0, 7}},
+      {"孙策", {1, 3}, {7.95f, 0, 3}, true},
   };
   const Box field = content::kFieldOnScreen;
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.card);
-    CharacterData& unit = game.Place(each.card, each.cell);
-    unit.object().SetPosition(unit.position() + host::Vec3(each.pushed_x, 0, 0));
-
-    const Seen seen = SeenOf(unit);
-    bool crosses_the_frame = false;
-    for (const auto& [box, clip] : seen.parts) {
-      const Box shown = box.Intersection(clip);
-      crosses_the_frame |= shown != box;
-      if (!each.on_field || shown.width <= 0 || shown.height <= 0) continue;
-      EXPECT_GE(shown.x, field.x);
-      EXPECT_LE(Right(shown), Right(field));
-      EXPECT_LE(Bottom(shown), Bottom(field));
+  std::vector<CharacterData*> heroes;
+  for (const Case& each : cases) heroes.push_back(&game.Place(each.card, each.cell));
+  const auto inside = [&](const Box& box) {
+    return box.x >= field.x && Right(box) <= Right(field) && Bottom(box) <= Bottom(field);
+  };
+  for (const bool fight : {false, true}) {
+    SCOPED_TRACE(fight ? "in a fight" : "prepared");
+    if (fight) {
+      Fight();
+      for (int frame = 0; frame < 30; ++frame) {
+        for (std::size_t i = 0; i < heroes.size(); ++i) {
+          heroes[i]->object().SetPosition(cases[i].in_fight);
+        }
+        game.Step();
+      }
+    } else {
+      game.Wait(0.5f);
     }
-    EXPECT_EQ(crosses_the_frame, each.cut);
-    // The top of the head is never cut, and the bar stays whole.
-    EXPECT_GE(seen.head.y, seen.head_clip.y);
-    for (const Item& each_badge : seen.badges) {
-      const Box& badge = each_badge.box;
-      EXPECT_GE(badge.x, each.on_field ? field.x : 0);
-      EXPECT_LE(Right(badge), each.on_field ? Right(field) : field.x);
+    const host::DrawList& list = game.engine().Draw();
+    const std::vector<drawn::ShownBadge> shown = drawn::ShownBadges(list, OwnerOf());
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+      const Case& each = cases[i];
+      SCOPED_TRACE(each.card);
+      const Seen seen = SeenOf(*heroes[i]);
+      ASSERT_FALSE(seen.parts.empty());
+      if (!fight) {
+        // On its own cell, and not stepped aside.
+        EXPECT_NEAR(seen.crown.x, Game::PointOf(each.cell).x, 12);
+      }
+      if (!fight || !each.past_the_edge) {
+        for (const Item& part : seen.own) {
+          // An arrow or a blow's flash flies where it will, and a weapon may swing past the
+          // frame, which cuts them.
+          if (!part.sprite.starts_with(kSkins) || IsAttackEffect(part.sprite)) continue;
+          if (fight && part.sprite.ends_with("/weapon")) continue;
+          EXPECT_TRUE(inside(part.box))
+              << part.sprite << " to " << Right(part.box) << ", " << Bottom(part.box);
+        }
+      }
+      for (const Item& badge : seen.badges) {
+        EXPECT_TRUE(inside(badge.box) && badge.box.y >= field.y) << badge.sprite;
+      }
+      const auto own = std::ranges::count_if(shown, [&](const drawn::ShownBadge& badge) {
+        return badge.owner == &heroes[i]->object() && badge.shown == 1;
+      });
+      EXPECT_EQ(own, 2) << "its bar and its level badge, whole";
     }
-    host::Destroy(unit.object());
-    game.Step();
   }
 }
 
-// Each bar and badge crosses no other figure's face, and lies nearer the crown of its own head
-// than that of any other; a boss's lie on him.
-TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
+// In every formation, each unit's badges lie across its own feet, apart from the others'; on the
+// bench across its own figure, in its own slot.
+TEST_F(UnitLooks, ShowEachUnitsBadgesPlainlyOnItsOwnFigure) {
   struct Standing {
     const char* card;
     Cell cell;
@@ -371,7 +367,7 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
        true},
       {"a boss among his squads", kBossAmongHisSquads, true, true},
       {"a charmed boss among his squads", kBossAmongHisSquads, true, true, true},
-      {"the bench", {{"吕布", {-2, 7}}, {"司马懿", {-2, 6}}, {"甄洛", {-2, 5}}, {"关羽", {-2, 4}}}},
+      {"the bench", {{"吕布", {-2, 7}}, {"司马懿", {-2, 6}}, {"弓兵", {-2, 5}}, {"关羽", {-2, 4}}}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
@@ -391,29 +387,25 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
     }
     game.Step();
 
+    const host::DrawList& list = game.engine().Draw();
+    const std::vector<drawn::Standing> standings = drawn::StandingsOnTheField(list, OwnerOf());
+    const drawn::RuleFaults rule = drawn::FindRuleFaults(standings, content::InTheCrowd::kMakeWay);
+    EXPECT_THAT(rule.off_the_feet, testing::IsEmpty());
+    EXPECT_THAT(rule.off_the_figure, testing::IsEmpty());
+    EXPECT_EQ(rule.making_way, 0);
+    EXPECT_THAT(drawn::FindCrowdFaults(list, OwnerOf()).badges_on_badges, testing::IsEmpty());
+    const bool bench = each.units[0].cell.x < kFieldMin;
+    EXPECT_EQ(standings.size(), bench ? 0 : units.size());
+
     std::vector<Seen> seen;
     for (const CharacterData* unit : units) seen.push_back(SeenOf(*unit));
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-      SCOPED_TRACE(each.units[i].card);
-      ASSERT_FALSE(seen[i].badges.empty());
-      // A boss's lie on his own body, which is plain enough, and so do those on the bench.
-      const bool boss = std::string_view(each.units[i].card).starts_with("BOSS") ||
-                        each.units[i].cell.x < kFieldMin;
-      for (const Item& each_badge : seen[i].badges) {
-        const Box& badge = each_badge.box;
-        const Vec2 foot(badge.x + badge.width / 2, Bottom(badge));
-        const float own = glm::distance(foot, seen[i].crown);
-        if (boss) {
-          EXPECT_TRUE(badge.Overlaps(seen[i].body));
-        }
-        for (std::size_t j = 0; j < seen.size(); ++j) {
-          if (j == i) continue;
-          for (const Box& face : seen[j].faces) {
-            EXPECT_FALSE(badge.Overlaps(face)) << "on the face of " << each.units[j].card;
-          }
-          if (!boss) {
-            EXPECT_LT(own, glm::distance(foot, seen[j].crown)) << "nearer " << each.units[j].card;
-          }
+    if (bench) {
+      for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(each.units[i].card);
+        const float slot = Game::PointOf(each.units[i].cell).y;
+        EXPECT_TRUE(seen[i].badges.at(0).box.Overlaps(seen[i].body)) << "the bar";
+        for (const Item& badge : seen[i].badges) {
+          EXPECT_LT(std::abs(badge.box.centre().y - slot), CellOnScreen() / 2);
         }
       }
     }
@@ -422,8 +414,9 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
       EXPECT_FALSE(IsCovered(seen[0], seen[0].badges.at(0)));
     }
     for (const Item& part : seen[0].own) {
+      // Bars are drawn over every figure, his too, but no figure is drawn over his face.
       if (each.boss_face_shows && part.sprite.ends_with("/eyes")) {
-        EXPECT_FALSE(IsCovered(seen[0], part)) << "his face";
+        EXPECT_FALSE(IsCovered(seen[0], part, /*by_figures_only=*/true)) << "his face";
       }
     }
     for (CharacterData* unit : units) host::Destroy(unit->object());
@@ -432,93 +425,43 @@ TEST_F(UnitLooks, ShowEachBarAndBadgePlainlyOverItsOwnFigure) {
   }
 }
 
-// A bar stands over the highest point of its figure as drawn at that moment: over a plume, and over
-// a catapult's beam as it swings up.
-TEST_F(UnitLooks, KeepEachBarOverTheHighestPartOfItsFigureInEveryPose) {
+// Of two whose badges would lie on each other, the one in front shows its own a step lower, and
+// both whole; of two in one row, the later.
+TEST_F(UnitLooks, LowerTheBadgesOfTheOneInFrontWhereTwoWouldLieOnEachOther) {
   struct Case {
-    const char* card;
-    std::string_view part;
-    bool enemy = false;
+    const char* behind;
+    const char* front;
+    float deeper;  // In cells.
   };
-  const Case cases[] = {
-      {"吕布", "/plume"}, {"袁绍", "/plume"}, {"西凉_投石兵", "投石车/beam", true}};
+  const Case cases[] = {{"关羽", "张飞", 0.1f}, {"弓兵", "吕布", 0.2f}, {"诸葛亮", "孙策", 0}};
   for (const Case& each : cases) {
-    SCOPED_TRACE(each.card);
-    Game::Battle().CurrentHealth = 3;
-    game.ClearTiles();
-    CharacterData& unit =
-        each.enemy ? game.Spawn(each.card, {5, 4}) : game.Place(each.card, {2, 4});
-    CharacterData& other =
-        each.enemy ? game.Place("关羽", {2, 4}) : game.Spawn("黄巾_弓兵", {5, 4});
-    game.StartFight();
-    int frames_with_the_part = 0;
-    for (int frame = 0; frame < 180; ++frame) {
-      unit.object().SetPosition({each.enemy ? 5.f : 2.f, 0, 4});
-      other.object().SetPosition({each.enemy ? 2.f : 5.f, 0, 4});
+    SCOPED_TRACE(host::Format("{} behind {}", each.behind, each.front));
+    CharacterData& behind = game.Place(each.behind, {2, 3});
+    CharacterData& front = game.Place(each.front, {1, 2});
+    Fight();
+    // On one spot, so that the side step cannot draw them apart in time.
+    for (int frame = 0; frame < 3; ++frame) {
+      behind.object().SetPosition({2, 0, 3});
+      front.object().SetPosition({2, 0, 3 - each.deeper});
       game.Step();
-      const Seen seen = SeenOf(unit);
-      const Item& bar = seen.badges.at(0);
-      for (const Item& part : seen.own) {
-        if (!part.sprite.ends_with(each.part) || part.box.width <= 0) continue;
-        ++frames_with_the_part;
-        if (bar.box.x < part.box.x + part.box.width && part.box.x < bar.box.x + bar.box.width) {
-          EXPECT_LE(Bottom(bar.box), part.box.y + 1) << "in frame " << frame;
-        }
-      }
     }
-    EXPECT_GT(frames_with_the_part, 0);
-    host::Destroy(unit.object());
-    host::Destroy(other.object());
-    game.ClearField();
-    ASSERT_TRUE(game.AwaitPreparation());
-  }
-}
-
-// The crowd keeps badges off the faces that it works out, so those must hold each hero's face as
-// drawn, in every pose of a fight.
-TEST_F(UnitLooks, WorkOutEveryHerosFaceWhereItIsDrawn) {
-  std::vector<std::string> cards;
-  for (const CardData& row : DataManager::Instance()->SOData_Card->CardDataList) {
-    using enum CardType_Camp;
-    if (row.Camp != 兵 && row.Camp != 器 && row.Camp != 敌人) cards.push_back(row.Name);
-  }
-  // Some side must be there for a fight.
-  CharacterData& hero = game.Place("关羽", {0, 0});
-  for (const std::string& card : cards) {
-    SCOPED_TRACE(card);
-    // Whichever side wins, the campaign goes on.
-    Game::Battle().CurrentHealth = 3;
-    Game::Battle().CurrentGameLevel = 1;
-    game.ClearTiles();
-    CharacterData& unit = game.Place(card, {2, 4});
-    CharacterData& target = game.Spawn("黄巾_弓兵", {7, 7});
-    game.StartFight();
-    float worst = 0;
-    for (int frame = 0; frame < 90; ++frame) {
-      // Alone, so that none is drawn aside.
-      unit.object().SetPosition({2, 0, 4});
-      hero.object().SetPosition({0, 0, 0});
-      game.Step();
-      const auto& overhead = unit.object().At<content::Overhead>("Canvas");
-      std::vector<Box> worked_out;
-      overhead.Faces(worked_out);
-      const Vec2 feet = content::OnScreen(unit.position()) + content::kFeet;
-      for (Box& face : worked_out) face = face.Shifted(feet);
-      const host::DrawList& list = game.engine().Draw();
-      for (std::size_t i = 0; i < list.size(); ++i) {
-        const auto* sprite = std::get_if<SpriteDraw>(&list[i].shape);
-        if (!sprite || !drawn::IsFace(sprite->sprite) || OwnerOf()(i) != &unit.object()) continue;
-        const Box drawn_face = drawn::FaceBox(*sprite);
-        float least_out = INFINITY;
-        for (const Box& face : worked_out) {
-          least_out = std::min(least_out, drawn_face.Area() - drawn_face.Intersection(face).Area());
-        }
-        worst = std::max(worst, least_out / drawn_face.Area());
-      }
+    const Seen behind_seen = SeenOf(behind);
+    const Seen front_seen = SeenOf(front);
+    // They walk a little in each frame. Of two in one row, either may be the later.
+    const float lower = Bottom(front_seen.badges.at(0).box) - Bottom(behind_seen.badges.at(0).box);
+    const float expected = content::InTheCrowd::kMakeWay + each.deeper * CellOnScreen();
+    EXPECT_NEAR(each.deeper > 0 ? lower : std::abs(lower), expected, 3);
+    const host::DrawList& list = game.engine().Draw();
+    EXPECT_THAT(drawn::FindCrowdFaults(list, OwnerOf()).badges_on_badges, testing::IsEmpty());
+    for (const drawn::ShownBadge& badge : drawn::ShownBadges(list, OwnerOf())) {
+      EXPECT_EQ(badge.shown, 1) << "at " << badge.box.x << ", " << badge.box.y;
     }
-    EXPECT_LT(worst, 0.05f) << "of a face outside";
-    host::Destroy(unit.object());
-    host::Destroy(target.object());
+    const drawn::RuleFaults rule = drawn::FindRuleFaults(
+        drawn::StandingsOnTheField(list, OwnerOf()), content::InTheCrowd::kMakeWay);
+    EXPECT_EQ(rule.making_way, 1);
+    EXPECT_THAT(rule.off_the_feet, testing::IsEmpty());
+    host::Destroy(behind.object());
+    host::Destroy(front.object());
     game.ClearField();
     ASSERT_TRUE(game.AwaitPreparation());
   }
@@ -543,39 +486,6 @@ TEST_F(UnitLooks, DrawABossBehindAHeroJustBehindHimButNotHisBars) {
     for (const Item& badge : seen.badges) EXPECT_FALSE(IsCovered(seen, badge)) << badge.sprite;
     game.ClearField();
     game.Step();
-  }
-}
-
-// In a fight a bar that would lie across the face of someone just behind goes aside, and still
-// shows whole.
-TEST_F(UnitLooks, MoveABarOffTheFaceOfSomeoneJustBehindInAFightAndShowItWhole) {
-  struct Case {
-    const char* front;
-    const char* behind;
-    float deeper;  // In cells.
-  };
-  const Case cases[] = {{"关羽", "弓兵", 0.9f}, {"吕布", "孙策", 0.6f}, {"张飞", "诸葛亮", 0.45f}};
-  for (const Case& each : cases) {
-    SCOPED_TRACE(host::Format("{} before {}", each.front, each.behind));
-    CharacterData& front = game.Place(each.front, {2, 2});
-    CharacterData& behind = game.Place(each.behind, {2, 3});
-    Fight();
-    for (int frame = 0; frame < 3; ++frame) {
-      front.object().SetPosition({2, 0, 2});
-      behind.object().SetPosition({2, 0, 2 + each.deeper});
-      game.Step();
-    }
-    const host::DrawList& list = game.engine().Draw();
-    const drawn::CrowdFaults faults = drawn::FindCrowdFaults(list, OwnerOf());
-    EXPECT_THAT(faults.bars_on_faces, testing::IsEmpty());
-    EXPECT_THAT(faults.badges_on_badges, testing::IsEmpty());
-    for (const drawn::ShownBadge& badge : drawn::ShownBadges(list, OwnerOf())) {
-      EXPECT_EQ(badge.shown, 1) << "at " << badge.box.x << ", " << badge.box.y;
-    }
-    host::Destroy(front.object());
-    host::Destroy(behind.object());
-    game.ClearField();
-    ASSERT_TRUE(game.AwaitPreparation());
   }
 }
 
@@ -640,26 +550,6 @@ TEST_F(UnitLooks, DrawAHeldHeroWholeOverEverythingWhereverThePointerTakesIt) {
     EXPECT_NEAR(bar.centre().x, seen.crown.x, 12);
   }
   game.Release();
-}
-
-TEST_F(UnitLooks, ShowAHerosBarWholeOverItsHeadAndClearOfTheHeroInFront) {
-  const CharacterData& back = game.Place("关羽", {2, 3});
-  const CharacterData& front = game.Place("张飞", {2, 2});
-  ASSERT_GT(Game::PointOf({2, 2}).y, Game::PointOf({2, 3}).y);
-  Fight();
-
-  const std::vector<Drawn> front_figure = Find(FigureOf(front));
-  std::vector<Drawn> bars = Find(kHeroBar);
-  ASSERT_EQ(bars.size(), 2);
-  std::ranges::sort(bars, {}, [](const Drawn& bar) { return bar.sprite->transform[2].y; });
-  float front_top = BoxOf(*front_figure.front().sprite).y;
-  for (const Drawn& part : front_figure) front_top = std::min(front_top, BoxOf(*part.sprite).y);
-  const Box bar_box = BoxOf(*bars[0].sprite);
-  EXPECT_LT(bar_box.y + bar_box.height, front_top);
-  EXPECT_NEAR(bar_box.centre().x, SeenOf(back).crown.x, 12);
-  for (const drawn::ShownBadge& badge : drawn::ShownBadges(game.engine().Draw(), OwnerOf())) {
-    EXPECT_EQ(badge.shown, 1);
-  }
 }
 
 // A prop shows in its hero's hands, and not at the feet, where it would be taken for the

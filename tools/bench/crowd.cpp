@@ -1,17 +1,18 @@
-// Reads every few frames of the heaviest fight, for each seed and weather, as a viewer would: how
-// much of each bar and level badge the figures of others leave shown, and whether one lies on
-// another's or across another's face.
+// Reads every few frames of the heaviest fight, for each seed, as a viewer would: whether each
+// unit's bar and level badge lie across its own feet and show whole, how often one makes way for
+// another's, and how often one crosses another's face. The weather only changes what is drawn over
+// the fight, which plays out alike in all four, so one is read.
 //
-//   crowd [--seeds 1-5] [--every 3]
+//   crowd [--seeds 1-5] [--every 3] [--tell]
 //
-// It prints a line of JSON for each fight, and fails when a bar or badge is less than half shown
-// or lies on another's.
+// It prints a line of JSON for each fight, and fails where a bar or badge is hidden in part, lies
+// on another's, or keeps off its own feet or figure.
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <map>
 
 #include "battle/units/character_data.h"
 #include "bench/heaviest_fight.h"
+#include "content/battle/unit_looks.h"
 #include "content/drawn.h"
 #include "host/time.h"
 
@@ -23,17 +24,24 @@ constexpr int kFightFrames = 30 * 60;
 // A bar or badge that crosses a face by no more than this, across or down, only grazes it.
 constexpr float kSliver = 4;
 
-// Frames running in which a bar or badge may show less than this while it moves out of the way.
-constexpr float kMostlyShown = 0.9f;
-
 struct Figures {
   int frames = 0;
-  int frames_half_hidden = 0;     // With a bar or badge less than half shown.
-  int longest_partly_hidden = 0;  // Frames running in which one shows less than mostly.
+  int frames_partly_hidden = 0;  // With a bar or badge not wholly shown.
   float least_shown = 1;
   int frames_with_badges_on_badges = 0;
+  int frames_off_the_feet = 0;
+  int frames_off_the_figure = 0;
+  int frames_making_way = 0;
+  int making_way = 0;  // Of units, in all frames read.
   int frames_with_bars_on_faces = 0;
   int frames_with_bars_well_on_faces = 0;  // By more than a sliver.
+  std::size_t faults_on_faces = 0;
+  std::size_t faults_well_on_faces = 0;
+
+  bool failed() const {
+    return frames_partly_hidden > 0 || frames_with_badges_on_badges > 0 ||
+           frames_off_the_feet > 0 || frames_off_the_figure > 0;
+  }
 };
 
 // The card of the unit that drew an item.
@@ -42,45 +50,56 @@ std::string_view CardOf(const void* owner) {
   return unit ? unit->Get<CharacterData>().WorkingName() : "?";
 }
 
-Figures Read(std::uint64_t seed, std::string_view weather, int every, bool tell) {
+Figures Read(std::uint64_t seed, int every, bool tell) {
   HeaviestFight fight(seed);
-  fight.Begin(weather);
+  fight.Begin(kWeathers[0]);
   const drawn::OwnerOf owner_of = drawn::UnitsOf(fight.engine());
+  const drawn::NameOf name_of = tell ? drawn::NameOf(CardOf) : nullptr;
+  const auto print = [&](const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults) fmt::print("{}: {}\n", host::time::Frame(), fault);
+  };
   Figures figures;
-  std::map<const void*, int> partly_hidden_since;  // Frames running, of each badge's owner.
   for (int frame = 0; frame < kFightFrames; ++frame) {
     fight.Step();
     if (frame % every != 0) continue;
     const host::DrawList& list = fight.engine().Draw();
     ++figures.frames;
-    std::map<const void*, float> least;
+    float least = 1;
     for (const drawn::ShownBadge& badge : drawn::ShownBadges(list, owner_of)) {
-      auto [each, _] = least.try_emplace(badge.owner, 1.f);
-      each->second = std::min(each->second, badge.shown);
+      least = std::min(least, badge.shown);
     }
-    bool half_hidden = false;
-    std::map<const void*, int> running;
-    for (const auto& [owner, shown] : least) {
-      figures.least_shown = std::min(figures.least_shown, shown);
-      half_hidden |= shown < 0.5f;
-      if (shown < kMostlyShown) {
-        running[owner] = partly_hidden_since[owner] + 1;
-        figures.longest_partly_hidden = std::max(figures.longest_partly_hidden, running[owner]);
+    figures.least_shown = std::min(figures.least_shown, least);
+    figures.frames_partly_hidden += least < 1;
+
+    const drawn::RuleFaults rule = drawn::FindRuleFaults(drawn::StandingsOnTheField(list, owner_of),
+                                                         content::InTheCrowd::kMakeWay, name_of);
+    figures.frames_off_the_feet += !rule.off_the_feet.empty();
+    if (tell && std::getenv("DUMP") && host::time::Frame() == std::atoi(std::getenv("DUMP"))) {
+      for (const auto& st : drawn::StandingsOnTheField(list, owner_of)) {
+        fmt::print(
+            "  {} feet {:.1f} bar ({:.0f},{:.0f},{:.0f}x{:.0f}) badges "
+            "({:.0f},{:.0f},{:.0f}x{:.0f})\n",
+            CardOf(st.owner), st.feet, st.bar.x, st.bar.y, st.bar.width, st.bar.height, st.badges.x,
+            st.badges.y, st.badges.width, st.badges.height);
       }
     }
-    partly_hidden_since = std::move(running);
-    figures.frames_half_hidden += half_hidden;
-    const drawn::CrowdFaults faults =
-        drawn::FindCrowdFaults(list, owner_of, 1, tell ? drawn::NameOf(CardOf) : nullptr);
-    if (tell) {
-      for (const auto* kind : {&faults.badges_on_badges, &faults.bars_on_faces}) {
-        for (const std::string& fault : *kind) fmt::print("{}: {}\n", host::time::Frame(), fault);
-      }
-    }
+    figures.frames_off_the_figure += !rule.off_the_figure.empty();
+    figures.frames_making_way += rule.making_way > 0;
+    figures.making_way += rule.making_way;
+
+    const drawn::CrowdFaults faults = drawn::FindCrowdFaults(list, owner_of, 1, name_of);
     figures.frames_with_badges_on_badges += !faults.badges_on_badges.empty();
     figures.frames_with_bars_on_faces += !faults.bars_on_faces.empty();
-    figures.frames_with_bars_well_on_faces +=
-        !drawn::FindCrowdFaults(list, owner_of, kSliver).bars_on_faces.empty();
+    const auto well = drawn::FindCrowdFaults(list, owner_of, kSliver).bars_on_faces;
+    figures.frames_with_bars_well_on_faces += !well.empty();
+    figures.faults_on_faces += faults.bars_on_faces.size();
+    figures.faults_well_on_faces += well.size();
+    if (tell) {
+      for (const auto* each : {&rule.off_the_feet, &rule.off_the_figure, &faults.badges_on_badges,
+                               &faults.bars_on_faces}) {
+        print(*each);
+      }
+    }
   }
   return figures;
 }
@@ -93,10 +112,8 @@ int main(int argc, char** argv) {
   std::string seeds = "1-5";
   int every = 3;
   bool tell = false;
-  std::vector<std::string> weathers(std::begin(bench::kWeathers), std::end(bench::kWeathers));
   app.add_option("--seeds", seeds, "FIRST-LAST");
   app.add_option("--every", every, "read one frame in this many")->check(CLI::PositiveNumber);
-  app.add_option("--weathers", weathers, "of the fights; all four unless given");
   app.add_flag("--tell", tell, "each fault, with its frame");
   CLI11_PARSE(app, argc, argv);
   const auto dash = seeds.find('-');
@@ -106,18 +123,19 @@ int main(int argc, char** argv) {
 
   bool failed = false;
   for (std::uint64_t seed = first; seed <= last; ++seed) {
-    for (const std::string& weather : weathers) {
-      const bench::Figures figures = bench::Read(seed, weather, every, tell);
-      fmt::print(
-          "{{\"seed\": {}, \"weather\": \"{}\", \"frames\": {}, \"half_hidden\": {}, "
-          "\"longest_partly_hidden\": {}, \"least_shown\": {:.2f}, \"badges_on_badges\": {}, "
-          "\"bars_on_faces\": {}, \"bars_well_on_faces\": {}}}\n",
-          seed, weather, figures.frames, figures.frames_half_hidden, figures.longest_partly_hidden,
-          figures.least_shown, figures.frames_with_badges_on_badges,
-          figures.frames_with_bars_on_faces, figures.frames_with_bars_well_on_faces);
-      std::fflush(stdout);
-      failed |= figures.frames_half_hidden > 0 || figures.frames_with_badges_on_badges > 0;
-    }
+    const bench::Figures figures = bench::Read(seed, every, tell);
+    fmt::print(
+        "{{\"seed\": {}, \"frames\": {}, \"partly_hidden\": {}, \"least_shown\": {:.2f}, "
+        "\"badges_on_badges\": {}, \"off_the_feet\": {}, \"off_the_figure\": {}, "
+        "\"frames_making_way\": {}, \"making_way\": {}, \"bars_on_faces\": {}, "
+        "\"bars_well_on_faces\": {}, \"faults\": {}, \"faults_well\": {}}}\n",
+        seed, figures.frames, figures.frames_partly_hidden, figures.least_shown,
+        figures.frames_with_badges_on_badges, figures.frames_off_the_feet,
+        figures.frames_off_the_figure, figures.frames_making_way, figures.making_way,
+        figures.frames_with_bars_on_faces, figures.frames_with_bars_well_on_faces,
+        figures.faults_on_faces, figures.faults_well_on_faces);
+    std::fflush(stdout);
+    failed |= figures.failed();
   }
   return failed ? 1 : 0;
 }

@@ -74,12 +74,6 @@ void ForEachOther(const CharacterData& unit, Each each) {
   }
 }
 
-// The others are seen as they stood in the last frame, or in this one.
-host::Box Grown(const host::Box& box) {
-  constexpr float kMargin = 2;
-  return {box.x - kMargin, box.y - kMargin, box.width + 2 * kMargin, box.height + 2 * kMargin};
-}
-
 bool StandsApart(const CharacterData& unit) {
   return unit.IsDie || IsHeld(unit) || IsOnBench(unit.object());
 }
@@ -140,157 +134,39 @@ bool InTheCrowd::StandsJustBehindABoss() const {
   return found;
 }
 
-host::Vec2 InTheCrowd::WantedBadgesMove() {
-  // What the badges cover of another's face counts for more than the way they go, and of another's
-  // badges for more still. Those in front, and of two in one row the earlier, keep their place,
-  // and the others make way, so that none waits for another.
-  constexpr float kOnAFace = 4;
-  constexpr float kOnBadges = 10000;
-  constexpr float kOnItsOwnFace = 3;
-  // On another's figure, they could be taken for theirs.
-  constexpr float kOnAFigure = 1;
-  constexpr float kPerUnitMoved = 0.5f;
-  constexpr float kNearerAnother = 400;
-  // Enough to keep a place rather than to flit between two that are nearly as good.
-  constexpr float kNewPlace = 40;
-  constexpr float kReach = 160;
-  constexpr std::int64_t kFramesBetweenSearches = 4;
-  constexpr float kGap = 3;
-  // Half the width of a figure's body, from its crown to its feet.
-  constexpr float kHalfBody = 15;
-  // Where they may go: a little aside, over the head or on the chest, and a little higher over the
-  // head, or lower on the chest; but no farther aside than over the unit's own figures, or they
-  // would be taken for a neighbour's.
-  constexpr float kAside[] = {0, -12, 12, -24, 24, -36, 36};
-  constexpr float kBeyondTheFigures = 8;
-  constexpr float kUpOrDown[] = {0, 10};
-  // And then about the best of those.
-  constexpr host::Vec2 kNearer{6, 5};
-  constexpr float kPile = 10;
-  constexpr float kHighestPile = 60;
-
-  if (StandsApart(unit_)) return {0, 0};
-  const host::Box usual = overhead_->Badges().Shifted(feet_);
-  // On its own chest, but for a squad, whose would lie below its soldiers, and a boss, whose are
-  // there already.
-  float chest = 0;
-  if (IsSingleFigure(unit_) && !IsBoss(unit_)) {
-    float chin = usual.y;
-    for (const host::Box& face : faces_) chin = std::max(chin, face.y + face.height);
-    chest = chin + kGap - usual.y;
-  }
-
-  // All that the badges could reach from where they may go, and what each costs where they lie
-  // on it, or it on them.
-  // A boss's pile goes down his body, the others' up over the head.
-  const float farthest = kAside[std::size(kAside) - 1] + kNearer.x;
-  const float deepest = kUpOrDown[std::size(kUpOrDown) - 1] + kNearer.y;
-  const float below = chest + (IsBoss(unit_) ? std::max(deepest, kHighestPile) : deepest);
-  const host::Box reach = host::Box{usual.x - farthest, usual.y - kHighestPile,
-                                    usual.width + 2 * farthest, usual.height + below + kHighestPile}
-                              .Union(usual.Shifted(badges_moved_));
-  struct Obstacle {
-    host::Box box;
-    float cost;
-  };
-  std::vector<Obstacle> obstacles;
-  std::vector<host::Vec2> crowns;  // Of the others.
-  const auto add = [&](const host::Box& box, float cost) {
-    if (box.Overlaps(reach)) obstacles.push_back({box, cost});
-  };
-  // A boss's lie on his chest, where the level badge touches his chin.
-  if (!IsBoss(unit_)) {
-    for (const host::Box& face : faces_) add(face, kOnItsOwnFace);
-  }
+bool InTheCrowd::MakesWay() {
+  // Badges that share no more than this only touch.
+  constexpr float kTouch = 1;
+  if (StandsApart(unit_) || !overhead_) return false;
+  const host::Box bar = host::Box::Around(kHealthFrame.middle, kHealthFrame.size);
+  const host::Box badge = host::Box::Around(kLevelBadge.middle, kLevelBadge.size);
+  const host::Vec2 mine = UsualLift();
+  bool on_another = false;
   ForEachOther(unit_, [&](const Crowded& each, bool before) {
     const CharacterData& other = *each.unit;
-    if (!each.crowd || IsHeld(other) || IsOnBench(other.object())) return;
+    if (on_another || !each.crowd || StandsApart(other)) return;
+    // The one whose feet stand lower on the screen makes way; of two in one row, the later.
     InTheCrowd& crowd = *each.crowd;
-    const float in_front = OnScreen(other.position()).y - OnScreen(unit_.position()).y;
-    const bool keeps_its_place = in_front > 0 || (in_front == 0 && before);
-    // Those that keep their place are placed first.
-    if (keeps_its_place) crowd.Settle();
-    if (std::abs(crowd.feet_.x - feet_.x) > kReach || std::abs(crowd.feet_.y - feet_.y) > kReach) {
-      return;
+    if (mine.y < crowd.UsualLift().y || (mine.y == crowd.UsualLift().y && !before)) return;
+    crowd.Settle();
+    const host::Vec2 theirs = crowd.UsualLift() + host::Vec2(0, crowd.lowered_);
+    for (const host::Box& one : {bar, badge}) {
+      for (const host::Box& other_one : {bar, badge}) {
+        on_another |= one.Shifted(mine).Overlaps(other_one.Shifted(theirs), kTouch);
+      }
     }
-    crowns.push_back(crowd.crown_);
-    for (const host::Box& face : crowd.faces_) add(Grown(face), kOnAFace);
-    if (keeps_its_place && !other.IsDie) add(Grown(crowd.badges_), kOnBadges);
-    add(crowd.body_, kOnAFigure);
   });
-
-  // They must stand nearer their own figure than any other head.
-  const host::Box own_figure{crown_.x - kHalfBody, crown_.y, 2 * kHalfBody, feet_.y - crown_.y};
-  // What a place lies on, or what lies on it.
-  const auto harm = [&](host::Vec2 move) {
-    host::Box badges = usual.Shifted(move);
-    badges = badges.Shifted({Overhead::IntoTheField(badges), 0});
-    float sum = 0;
-    for (const Obstacle& obstacle : obstacles) {
-      sum += obstacle.cost * badges.Intersection(obstacle.box).Area();
-    }
-    const host::Vec2 middle = badges.centre();
-    const float own = glm::distance(
-        middle, glm::clamp(middle, glm::vec2(own_figure.x, own_figure.y),
-                           glm::vec2(own_figure.x, own_figure.y) + own_figure.size()));
-    for (const host::Vec2 crown : crowns) {
-      if (glm::distance(middle, crown) < own) sum += kNearerAnother;
-    }
-    return sum;
-  };
-  // Most often they stand where nothing lies on them, and nothing would be cheaper; and where the
-  // crowd leaves no such place, the best one changes little from frame to frame, so it is sought
-  // again only now and then, unless they lie on another's badges.
-  const float harm_here = harm(badges_moved_);
-  if (harm_here == 0) return badges_moved_;
-  if (harm_here < kOnBadges && host::time::Frame() - sought_in_ < kFramesBetweenSearches) {
-    return badges_moved_;
-  }
-  sought_in_ = host::time::Frame();
-
-  const auto cost = [&](host::Vec2 move) {
-    return harm(move) + kPerUnitMoved * (std::abs(move.x) + std::abs(move.y)) +
-           (move == badges_moved_ ? 0 : kNewPlace);
-  };
-  // The best of the places tried, and then of those about it; then the place taken already, if that
-  // is better still.
-  host::Vec2 best{0};
-  float least = INFINITY;
-  const auto consider = [&](host::Vec2 move) {
-    const float middle = usual.centre().x + move.x;
-    if (middle < body_.x - kBeyondTheFigures ||
-        middle > body_.x + body_.width + kBeyondTheFigures) {
-      return;
-    }
-    const float each = cost(move);
-    if (each < least) {
-      least = each;
-      best = move;
-    }
-  };
-  for (const float step : kUpOrDown) {
-    for (const float aside : kAside) {
-      if (!IsBoss(unit_)) consider({aside, -step});
-      if (chest > 0 || IsBoss(unit_)) consider({aside, chest + step});
-    }
-  }
-  const host::Vec2 coarse = best;
-  for (const float across : {-1.f, 0.f, 1.f}) {
-    for (const float down : {-1.f, 0.f, 1.f}) consider(coarse + host::Vec2(across, down) * kNearer);
-  }
-  // Where every place lies on another's badges, higher over the head, as a pile, or for a boss
-  // lower on his body.
-  const float pile = IsBoss(unit_) ? kPile : -kPile;
-  for (int step = 1; least >= kOnBadges && step * kPile <= kHighestPile; ++step) {
-    for (const float aside : {0.f, -12.f, 12.f}) consider({aside, pile * float(step)});
-  }
-  if (cost(badges_moved_) <= least) return badges_moved_;
-  return best;
+  return on_another;
 }
 
 void InTheCrowd::Awake() { overhead_ = object().At("Canvas").TryGet<Overhead>(); }
 
 float InTheCrowd::DrawnBar() const { return unit_.position().x * kCellWidth + aside_ + bar_aside_; }
+
+host::Vec2 InTheCrowd::UsualLift() const {
+  return OnScreen(unit_.position()) + kFeet + InsideTheField::Inward(unit_) +
+         host::Vec2(aside_, 0) + overhead_->Lift();
+}
 
 void InTheCrowd::LateUpdate() { Settle(); }
 
@@ -303,24 +179,19 @@ void InTheCrowd::Settle() {
 }
 
 void InTheCrowd::Place() {
-  // Slow enough to be seen as a step and not as a jump. The badges go where they are wanted at
-  // once, as any way there would cross what they keep clear of.
+  // Slow enough to be seen as a step and not as a jump.
   constexpr float kUnitsPerSecond = 90;
-  if (overhead_) bar_aside_ = overhead_->Aside();
-  const float step = kUnitsPerSecond * host::time::Delta();
-  aside_ += std::clamp(WantedAside() - aside_, -step, step);
+  // While the army is prepared, each stands on its own cell.
+  if (IsFighting()) {
+    if (overhead_) bar_aside_ = overhead_->Lift().x + kHealthFrame.middle.x;
+    const float step = kUnitsPerSecond * host::time::Delta();
+    aside_ += std::clamp(WantedAside() - aside_, -step, step);
+  } else {
+    aside_ = 0;
+  }
   // A squad just behind a boss is set back with him, or it would be drawn over his face.
   set_back_ = StandsJustBehindABoss() ? kBossSetBack : 0;
-
-  feet_ = OnScreen(unit_.position()) + kFeet + host::Vec2(aside_, 0);
-  if (!overhead_) return;
-  overhead_->Faces(faces_);
-  for (host::Box& face : faces_) face = face.Shifted(feet_);
-  crown_ = feet_ + overhead_->Crown();
-  body_ = overhead_->Body().Shifted(feet_);
-  badges_moved_ = WantedBadgesMove();
-  const host::Box badges = overhead_->Badges().Shifted(feet_ + badges_moved_);
-  badges_ = badges.Shifted({Overhead::IntoTheField(badges), 0});
+  lowered_ = MakesWay() ? kMakeWay : 0;
 }
 
 void InTheCrowd::Style(host::Look& look) const {

@@ -54,11 +54,6 @@ Overhead::Overhead(const CharacterData& unit)
   figures_.push_back({&unit.object().At<host::Skeleton>(kMachineSkeletonPath), {kCrewOffset, 0}});
 }
 
-float Overhead::CrownOf(const Figure& figure) {
-  const host::Skeleton& skeleton = *figure.skeleton;
-  return figure.place.y - skeleton.Crown() * std::abs(skeleton.object().local_scale.y) * kCellWidth;
-}
-
 float Overhead::TopOf(const Figure& figure) {
   const host::Skeleton& skeleton = *figure.skeleton;
   return figure.place.y - skeleton.Top() * std::abs(skeleton.object().local_scale.y) * kCellWidth;
@@ -84,98 +79,50 @@ float Overhead::Neck(const host::Skeleton& figure) const {
   return -head->pivot.y * figure.UnitSize() * std::abs(figure.object().local_scale.y) * kCellWidth;
 }
 
-float Overhead::EyesAside(const host::Skeleton& figure) {
-  const host::SkeletonData::Bone* eyes = BoneOf(figure, "eyes");
-  const host::SkeletonData::Bone* head = BoneOf(figure, "head");
-  if (!eyes || !head || !figure.Shows("eyes")) return 0;
-  return (eyes->pivot.x - head->pivot.x) * figure.UnitSize() *
-         std::abs(figure.object().local_scale.x) * kCellWidth;
-}
-
-host::Vec2 Overhead::HeadAside(const host::Skeleton& figure) const {
-  const host::SkeletonData::Bone* head = HeadOf(figure);
-  if (!head) return {0, 0};
-  const host::Vec2 moved = figure.Posed(head - figure.data()->bones.data(), head->pivot) -
-                           head->pivot * figure.UnitSize();
-  const host::Vec3 scale = glm::abs(figure.object().local_scale) * kCellWidth;
-  return {FacingOf(unit_).sign * moved.x * scale.x, -moved.y * scale.y};
+float Overhead::FrontFeet() const {
+  float front = 0;
+  for (const Figure& figure : figures_) {
+    if (figure.skeleton->object().active_self()) front = std::max(front, figure.place.y);
+  }
+  return front;
 }
 
 host::Vec2 Overhead::Lift() const {
-  // Just over the heads and their caps, as drawn in the figures' skins. A boss's head reaches the
-  // faces of those a cell behind him, so his lie across his chest, the level badge under his chin.
-  // On the bench, where a slot is too low for them over the head, they lie so too.
-  constexpr float kGap = 3.5f;
+  // In the hand, just over the heads and their caps, as drawn in the figures' skins.
+  constexpr float kOverTheHead = 3.5f;
+  // On the bench, where a slot is too low for them over the head, under the chin.
+  constexpr float kUnderTheChin = 3.5f;
+  // On the field, the bar's lower edge a little under the line that the figures stand on.
+  constexpr float kUnderTheFeet = 2;
   const float scale = DrawnScale(unit_);
-  if (IsBoss(unit_) || (!IsHeld(unit_) && IsOnBench(unit_.object()))) {
-    return {HighestCrown().x * scale, kLevelBadge.size.y / 2 + kGap - Neck(main_) * scale};
+  if (IsHeld(unit_)) {
+    return HighestCrown() * scale - host::Vec2(0, kOverTheHead + kHealthFrame.size.y / 2);
   }
-  return HighestCrown() * scale - host::Vec2(0, kGap + kHealthFrame.size.y / 2);
+  if (IsOnBench(unit_.object())) {
+    // A soldier's chin stands too low for the badge under it, which then lies over the feet.
+    constexpr float kOverTheFeet = 1;
+    const float badge_top = kLevelBadge.middle.y - kLevelBadge.size.y / 2;
+    const float badge_bottom = kLevelBadge.middle.y + kLevelBadge.size.y / 2;
+    return {HighestCrown().x * scale, std::min(Neck(main_) * -scale + kUnderTheChin - badge_top,
+                                               -kOverTheFeet - badge_bottom)};
+  }
+  return {0, FrontFeet() * scale + kUnderTheFeet - kHealthFrame.size.y / 2};
 }
 
-float Overhead::Aside() const { return Lift().x + kHealthFrame.middle.x; }
-
-host::Box Overhead::Badges() const { return OnTheSheet(StatusIconsOf(unit_)).Shifted(Lift()); }
-
-host::Vec2 Overhead::Crown() const { return HighestCrown() * DrawnScale(unit_); }
-
-void Overhead::Faces(std::vector<host::Box>& faces) const {
-  // Of a head from its crown to its neck, the face is the lower part, about the eyes, and the chin
-  // reaches under the neck. A face without eyes is the whole width of the head.
-  constexpr float kBrows = 0.2f;
-  constexpr float kChin = 14;
-  constexpr float kHalfWidth = 14;
-  constexpr float kHalfHead = 18;
-  const Facing facing = FacingOf(unit_);
-  const float scale = DrawnScale(unit_);
-  faces.clear();
-  // The machine, the last figure, has no face.
-  for (auto figure = figures_.begin(); figure + 1 != figures_.end(); ++figure) {
-    const host::Skeleton& skeleton = *figure->skeleton;
-    if (!skeleton.object().active_self()) continue;
-    const float crown = CrownOf(*figure);
-    const float neck = figure->place.y - Neck(skeleton);
-    const float top = crown + kBrows * (neck - crown);
-    const float eyes = facing.sign * (figure->place.x - facing.crew_aside + EyesAside(skeleton));
-    const float half = skeleton.Shows("eyes") ? kHalfWidth : kHalfHead;
-    const host::Box face =
-        host::Box{eyes - half, top, 2 * half, neck + kChin - top}.Shifted(HeadAside(skeleton));
-    faces.push_back({face.x * scale, face.y * scale, face.width * scale, face.height * scale});
-  }
-}
-
-host::Box Overhead::Body() const {
-  // Half the width of a figure, and of a machine.
-  constexpr float kHalfFigure = 20;
-  constexpr float kHalfMachine = 34;
-  const Facing facing = FacingOf(unit_);
-  const float scale = DrawnScale(unit_);
-  float left = INFINITY;
-  float right = -INFINITY;
-  for (const Figure& figure : figures_) {
-    if (!figure.skeleton->object().active_self()) continue;
-    const float half = (figure.skeleton == figures_.back().skeleton ? kHalfMachine : kHalfFigure) *
-                       figure.skeleton->UnitSize() / main_.UnitSize();
-    const float middle = facing.sign * (figure.place.x - facing.crew_aside);
-    left = std::min(left, middle - half);
-    right = std::max(right, middle + half);
-  }
-  const float top = HighestCrown().y;
-  return {left * scale, top * scale, (right - left) * scale, -top * scale};
-}
-
-float Overhead::IntoTheField(const host::Box& badges) {
-  return std::clamp(badges.x, kFieldOnScreen.x,
-                    kFieldOnScreen.x + kFieldOnScreen.width - badges.width) -
-         badges.x;
+host::Vec2 Overhead::IntoTheField(const host::Box& badges) {
+  const host::Box& field = kFieldOnScreen;
+  const host::Vec2 low(field.x, field.y);
+  const host::Vec2 high = low + field.size() - badges.size();
+  const host::Vec2 corner(badges.x, badges.y);
+  return glm::clamp(corner, low, high) - corner;
 }
 
 void Overhead::Style(host::Look& look) const {
   look.nudge += Lift();
-  if (crowd_) look.nudge += crowd_->BadgesMoved();
-  // A unit pushed against a side keeps them whole.
-  if (!IsHeld(unit_) && IsOnField(unit_.object())) {
-    look.nudge.x +=
+  if (crowd_) look.nudge.y += crowd_->BadgesLowered();
+  // A unit at an edge, or pushed past it, keeps them whole inside the board.
+  if (!IsHeld(unit_) && !IsOnBench(unit_.object())) {
+    look.nudge +=
         IntoTheField(OnTheSheet(StatusIconsOf(unit_)).Shifted(look.transform[2] + look.nudge));
   }
   look.layer = host::SortingLayer::Badges;

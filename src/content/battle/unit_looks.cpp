@@ -153,15 +153,36 @@ void InTheHand::Style(host::Look& look) const {
   look.in_hand = true;
 }
 
+host::Vec2 InsideTheField::Inward(const CharacterData& unit) {
+  // Room enough beside the feet for the figure, its weapon reaching farther ahead than its back,
+  // and under them for the bar, so that a unit at the field's very edge is drawn whole, as though
+  // it stood on the cell by the frame, or a little nearer the middle.
+  constexpr float kBehind = kCellWidth / 2;
+  constexpr float kAhead = 64;
+  constexpr float kUnder = 12;
+  // Where the rules take a unit past the edge, its figure follows it there.
+  const host::Vec3 at = unit.position();
+  const host::Vec3 on_the_field{std::clamp(at.x, kFieldMin, kFieldMax), 0,
+                                std::clamp(at.z, kFieldMin, kFieldMax)};
+  const host::Vec2 feet = OnScreen(on_the_field) + kFeet;
+  const bool faces_right = FacingOf(unit).sign > 0;
+  const host::Box& field = kFieldOnScreen;
+  const host::Vec2 least(field.x + (faces_right ? kBehind : kAhead), -INFINITY);
+  const host::Vec2 most(field.x + field.width - (faces_right ? kAhead : kBehind),
+                        field.y + field.height - kUnder);
+  return glm::clamp(feet, least, most) - feet;
+}
+
 void InsideTheField::Style(host::Look& look) const {
   if (unit_ && IsHeld(*unit_)) return;
-  if (IsOnField(object())) {
+  if (!IsOnBench(object())) {
     look.clip = look.clip.Intersection(kFieldAndAbove);
   } else {
     // The bench is drawn before the field, which it never overlaps, so that each is drawn in few
     // calls, with a clip of its own.
     look.group_order -= 1;
   }
+  if (unit_ && !IsOnBench(object())) look.nudge += Inward(*unit_);
 }
 
 void RecedesInFight::Style(host::Look& look) const {

@@ -93,14 +93,16 @@ class StatusIcons final : public host::Visual {
 
 class InTheCrowd;
 
-// A picture over a unit's head, about the middle of its health bar, in logical units.
+// One of a unit's badges, about the middle of its health bar, in logical units.
 struct Badge {
   host::Vec2 middle;
   host::Vec2 size;
 };
 inline constexpr Badge kHealthFrame{{6, 0}, {46, 7}};
 inline constexpr Badge kHealthFill{{6, 0}, {43, 4}};
-inline constexpr Badge kLevelBadge{{-24, 0}, {18, 18}};
+// The level badge's lower end is level with the bar's, so that it rises over its own figure rather
+// than hang down onto the faces of those who stand just in front.
+inline constexpr Badge kLevelBadge{{-24, -5.5f}, {18, 18}};
 // The first status icon stands on the bar's right end; each next one stands left of the one before.
 inline constexpr Badge kStatusIcon{
     {kHealthFrame.middle.x + kHealthFrame.size.x / 2 - 6.5f, -kHealthFrame.size.y / 2 - 7},
@@ -114,31 +116,23 @@ int StatusIconsOf(const CharacterData& unit);
 inline constexpr host::Vec2 kSquadPlaces[] = {{-17, -8}, {18, 1}, {11, -13}, {-16, 3}};
 static_assert(std::size(kSquadPlaces) == std::size(kSquadSkeletonPaths));
 
-// Lifts the health bar, the level badge and the status icons over the heads of the figures, where
-// they plainly belong to them: over the highest of the soldiers of a squad, and of a crewman and
-// his machine, as they are posed at that moment; a boss's across his chest, and so on the bench.
-// They are drawn over every figure, so that none is ever hidden, and where they would lie on
-// someone the crowd moves them a little, over or onto their own figure. Its sheet stands at the
-// feet.
+// Lays the health bar, the level badge and the status icons across the feet of the unit's figures
+// on the field, while the army is prepared and in a fight alike: under a squad's front soldiers, a
+// machine's wheels and a boss's own feet, one place for all that a player learns at a glance. They
+// are drawn over every figure, so that none is ever hidden, and stay whole inside the board. On the
+// bench they lie across the figure, under the chin, and in the hand over the head. Its sheet stands
+// at the feet.
 class Overhead final : public host::Visual {
  public:
   explicit Overhead(const CharacterData& unit);
 
   void Style(host::Look& look) const override;
 
-  // From the unit's feet, on the screen: the bar, the level badge and the status icons together,
-  // where they stand unless moved; the faces of its figures; and the top middle of its highest
-  // figure.
-  host::Box Badges() const;
-  void Faces(std::vector<host::Box>& faces) const;
-  host::Vec2 Crown() const;
-  // All its figures, from the highest crown to the feet.
-  host::Box Body() const;
-  // How far right of the feet the middle of the bar stands.
-  float Aside() const;
+  // Where the middle of the bar stands from the unit's feet on the screen, unless they make way.
+  host::Vec2 Lift() const;
 
-  // How far badges that stand at `badges` on the screen must move across to stay inside the field.
-  static float IntoTheField(const host::Box& badges);
+  // How far badges that stand at `badges` on the screen must move to lie whole inside the field.
+  static host::Vec2 IntoTheField(const host::Box& badges);
 
  private:
   struct Figure {
@@ -146,21 +140,16 @@ class Overhead final : public host::Visual {
     host::Vec2 place;  // Of its feet, from the unit's, on the screen.
   };
 
-  // Where the top of a figure's head stands over the unit's feet in the setup pose, and where its
-  // highest point stands in this moment's pose, at its own size.
-  static float CrownOf(const Figure& figure);
+  // Where the highest point of a figure stands over the unit's feet in this moment's pose, at its
+  // own size.
   static float TopOf(const Figure& figure);
   // Where the highest point of the figures stands from the feet on the screen in this moment's
   // pose, at their own size.
   host::Vec2 HighestCrown() const;
+  // How far under the unit's feet the front figures' feet stand, at their own size.
+  float FrontFeet() const;
   // How far over the feet a figure's neck stands, at its own size.
   float Neck(const host::Skeleton& figure) const;
-  // How far right of the middle of its head a figure's eyes stand, at its own size.
-  static float EyesAside(const host::Skeleton& figure);
-  // How far a figure's head is drawn from where it stands in the setup pose, at its own size.
-  host::Vec2 HeadAside(const host::Skeleton& figure) const;
-  // Where the badges' sheet stands from the feet, on the screen.
-  host::Vec2 Lift() const;
 
   const CharacterData& unit_;
   const host::Skeleton& main_;
@@ -170,11 +159,11 @@ class Overhead final : public host::Visual {
   mutable host::Vec2 highest_{0};
 };
 
-// How a unit is drawn among others, so that every hero's face and every bar shows: a hero a little
-// aside from another hero or a boss who stands nearly on the same spot; a boss, with the squads
-// just behind him, behind the heroes about it; and its badges moved off the badges, faces and
-// figures of those about it, as far as it can without leaving its own figure. Where the unit stands
-// does not change.
+// How a unit is drawn among others in a fight, so that every hero's face and every bar shows: a
+// unit a little aside from another who stands nearly on the same spot, and its badges with it; a
+// boss, with the squads just behind him, behind the heroes about it; and of two units whose badges
+// would still lie on each other, those of the one in front a step lower. Where the unit stands does
+// not change, and while the army is prepared each unit is drawn on its own cell.
 class InTheCrowd final : public host::Visual {
  public:
   explicit InTheCrowd(CharacterData& unit) : unit_(unit) {}
@@ -183,16 +172,22 @@ class InTheCrowd final : public host::Visual {
   void LateUpdate() override;
   void Style(host::Look& look) const override;
 
-  // How far the unit's badges are moved from over its head, on the screen.
-  host::Vec2 BadgesMoved() const { return badges_moved_; }
+  // How far the unit's badges stand lower than across its feet, making way for another's.
+  float BadgesLowered() const { return lowered_; }
+
+  // The step by which they make way: the badges' whole height and a gap, so that they lie clear
+  // under those of one who stands behind.
+  static constexpr float kMakeWay = 20;
 
  private:
   // Where the middle of the unit's bar is drawn now, across the screen.
   float DrawnBar() const;
+  // Where the middle of its bar stands on the screen unless it makes way.
+  host::Vec2 UsualLift() const;
   float WantedAside() const;
   bool StandsJustBehindABoss() const;
-  // Where the badges would lie least on the others' faces, badges and figures, and on its own face.
-  host::Vec2 WantedBadgesMove();
+  // Whether its badges make way, as those of the ones behind it stand in this frame.
+  bool MakesWay();
   // Places the unit and its badges once a frame, after those whose badges it makes way for.
   void Settle();
   void Place();
@@ -202,17 +197,9 @@ class InTheCrowd final : public host::Visual {
   float aside_ = 0;
   float bar_aside_ = 0;  // Of the unit's feet, as its figures stand now.
   float set_back_ = 0;
-  host::Vec2 badges_moved_{0};
+  float lowered_ = 0;
   std::int64_t settled_in_ = -1;  // The frame.
-  std::int64_t sought_in_ = -1;   // The frame in which a better place for the badges was sought.
   bool settling_ = false;
-  // As the unit stands in this frame, on the screen: its feet, its badges as drawn, its faces, its
-  // crown and its figures.
-  host::Vec2 feet_{0};
-  host::Box badges_{};
-  std::vector<host::Box> faces_;
-  host::Vec2 crown_{0};
-  host::Box body_{};
 };
 
 // Draws a unit that the pointer carries under it, whole and over everything.
@@ -226,13 +213,17 @@ class InTheHand final : public host::Visual {
   const CharacterData& unit_;
 };
 
-// Keeps all of what stands on the field off the sides and the foot of the board's wooden frame.
-// A unit that the pointer carries is kept whole; an effect has no unit.
+// Keeps all of what stands on the field off the sides and the foot of the board's wooden frame,
+// and draws a unit at the field's edge whole inside it. A unit that the pointer carries is kept
+// whole; an effect has no unit.
 class InsideTheField final : public host::Visual {
  public:
   explicit InsideTheField(const CharacterData* unit = nullptr) : unit_(unit) {}
 
   void Style(host::Look& look) const override;
+
+  // How far a unit on the field is drawn from where it stands, so that it shows whole.
+  static host::Vec2 Inward(const CharacterData& unit);
 
  private:
   const CharacterData* unit_;

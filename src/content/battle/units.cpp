@@ -62,8 +62,9 @@ void AddBadges(Object& root, const CharacterData& unit) {
   canvas.Add<Overhead>(unit);
   canvas.Add<StatusIcons>(unit);
 
+  // The badges are laid out as drawn, with y down; a sheet's children stand as in the world.
   const auto add_badge = [&canvas](const char* name, const Badge& badge) -> Object& {
-    return AddAt(canvas, name, badge.middle.x, badge.middle.y);
+    return AddAt(canvas, name, badge.middle.x, -badge.middle.y);
   };
   ShowPicture(add_badge("HealthFrame", kHealthFrame), "Art/World/bar_frame", kHealthFrame.size);
   ShowPicture(add_badge("HealthImage", kHealthFill),
