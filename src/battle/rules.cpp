@@ -17,8 +17,12 @@ int CountFieldedHeroes() { return CountHeroes(IsOnField); }
 
 int CountBenchedHeroes() { return CountHeroes(IsOnBench); }
 
+bool IsOnSale(const CardData& card, int storeLevel) {
+  if (!kOfferedIds.Holds(card.Id) || card.Camp == CardType_Camp::敌人) return false;
+  const bool treasure = card.Name == "传国玉玺" || card.Name == "太平要术";
+  return !treasure || storeLevel >= kMaxStoreLevel;
+}
+
 bool IsRecruitable(const CardData& card) {
-  const bool offered =
-      kSoldierIds.Holds(card.Id) || kHeroIds.Holds(card.Id) || kPropIds.Holds(card.Id);
-  return offered && card.Camp != CardType_Camp::敌人 && !IsPropCard(card.Name);
+  return IsOnSale(card, kMaxStoreLevel) && !IsPropCard(card.Name);
 }

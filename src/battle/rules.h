@@ -54,13 +54,18 @@ struct IdRange {
   constexpr bool Holds(int id) const { return id >= first && id < end; }
 };
 
-// The ids that the shop draws its offers from.
+// The ids that the shop draws its offers from, one range after the other.
 inline constexpr IdRange kSoldierIds{10001, 10006};
-inline constexpr IdRange kHeroIds{10006, 10026};
-inline constexpr IdRange kPropIds{10026, 10033};
+inline constexpr IdRange kHeroIds{kSoldierIds.end, 10026};
+inline constexpr IdRange kPropIds{kHeroIds.end, 10033};
+inline constexpr IdRange kOfferedIds{kSoldierIds.first, kPropIds.end};
 
-// Whether the shop can offer the card as one to stand on a cell: not an enemy, and not a prop,
-// which is dropped on a hero.
+// Whether the shop may offer the card at the store level: it has an id that the shop draws, is no
+// enemy, and is no treasure before the highest level.
+bool IsOnSale(const CardData& card, int storeLevel);
+
+// Whether the shop can offer the card, at some level, as one to stand on a cell: on sale, and not a
+// prop, which is dropped on a hero.
 bool IsRecruitable(const CardData& card);
 
 // How many heroes may stand on the field.

@@ -1,6 +1,5 @@
 #include "desktop/text_layout.h"
 
-#include <bit>
 #include <limits>
 
 namespace desktop {
@@ -9,7 +8,6 @@ namespace {
 constexpr std::u32string_view kClosing = U"，。、；：？！）》」』】〉”’…—·％～,.;:?!)]}%";
 constexpr std::u32string_view kOpening = U"（《「『【〈“‘([{";
 constexpr char32_t kFirstIdeograph = U'\u2e80';
-constexpr char32_t kReplacement = U'\ufffd';
 
 constexpr float kMiddleAboveBaseline = 0.35f;  // Of a Chinese character, in ems.
 constexpr float kRoundingSlack = 0.01f;        // A text that fits exactly must not wrap.
@@ -39,26 +37,6 @@ float ShareBefore(host::Align align) {
 }
 
 }  // namespace
-
-std::u32string DecodeUtf8(std::string_view text) {
-  const auto continues = [&text] { return !text.empty() && (text.front() & 0xc0) == 0x80; };
-  const auto take = [&text] {
-    const auto byte = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    return byte;
-  };
-
-  std::u32string letters;
-  while (!text.empty()) {
-    const unsigned char lead = take();
-    const int ones = std::countl_one(lead);
-    char32_t letter = lead & (0x7fU >> ones);
-    int missing = ones > 0 ? ones - 1 : 0;
-    for (; missing > 0 && continues(); --missing) letter = letter << 6 | (take() & 0x3fU);
-    letters += missing > 0 || ones == 1 || ones > 4 ? kReplacement : letter;
-  }
-  return letters;
-}
 
 std::vector<std::u32string_view> BreakLines(std::u32string_view text, float ems,
                                             const WidthOf& width_of) {

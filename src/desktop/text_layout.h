@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/draw_list.h"
+#include "host/text.h"
 
 namespace desktop {
 
@@ -19,8 +20,8 @@ struct PlacedLetter {
   host::Vec2 pen;  // On the baseline, in logical units.
 };
 
-// A malformed sequence gives the replacement character.
-std::u32string DecodeUtf8(std::string_view text);
+// A malformed sequence gives the replacement character, as everywhere the host reads a text.
+using host::DecodeUtf8;
 
 // Breaks at line feeds, and wherever a line would grow wider than `ems`: between Chinese characters
 // or between words, but never before closing punctuation or after opening punctuation.

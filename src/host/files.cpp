@@ -144,11 +144,11 @@ class File {
   }
 
   // As the file that it replaces was made.
-  void TakeModeAndOwner(const struct stat& status) {
+  void TakeModeAndOwner(const ModeAndOwner& made) {
     if (error_) return;
-    if (::fchmod(descriptor_, status.st_mode & 07777) != 0) error_ = LastError();
+    if (::fchmod(descriptor_, made.mode) != 0) error_ = LastError();
     // Only a game run by root meets a save of somebody else; that player must keep it.
-    if (status.st_uid != ::geteuid()) static_cast<void>(::fchown(descriptor_, status.st_uid, -1));
+    if (made.owner != ::geteuid()) static_cast<void>(::fchown(descriptor_, made.owner, -1));
   }
 
   void Sync() {
@@ -272,13 +272,19 @@ std::filesystem::path DraftOf(const std::filesystem::path& path) {
   return DraftBeside(Target(path));
 }
 
+std::optional<ModeAndOwner> ModeAndOwnerOf(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return ModeAndOwner{status.st_mode & 07777, status.st_uid};
+}
+
 std::error_code Replace(const std::filesystem::path& path, std::string_view text,
-                        std::error_code* unsynced) {
+                        std::error_code* unsynced, std::optional<ModeAndOwner> made_as) {
   const std::filesystem::path target = Target(path);
   const std::filesystem::path draft = DraftBeside(target);
   File file = NewDraft(draft);
-  struct stat status {};
-  if (::stat(target.c_str(), &status) == 0) file.TakeModeAndOwner(status);
+  if (const std::optional<ModeAndOwner> standing = ModeAndOwnerOf(target)) made_as = standing;
+  if (made_as) file.TakeModeAndOwner(*made_as);
   file.WriteAll(text);
   file.Sync();
 

@@ -1,10 +1,13 @@
 // Whole-file text access.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -88,13 +91,24 @@ Opened Open(const std::filesystem::path& path, const Kind& kind);
 // Where the text of `path` lives: the end of its chain of links, or `path` itself.
 std::filesystem::path Target(std::filesystem::path path);
 
+// Who may read and write a file, and whose it is.
+struct ModeAndOwner {
+  mode_t mode = 0;
+  uid_t owner = 0;
+};
+
+// Of the file where the text of `path` lives, if one stands there.
+std::optional<ModeAndOwner> ModeAndOwnerOf(const std::filesystem::path& path);
+
 // Whatever happens meanwhile, the file holds all of its old text or all of the new one. A link is
-// followed, so that its target takes the text, and the file keeps its mode and its owner. An error
-// is of a file that keeps its old text. Once the new text is in place, a directory that cannot be
-// synced leaves it unsure to outlive a power cut: that is no error, and is given in `unsynced`
-// where one is passed. A mount that does not sync directories at all is not such a fault.
+// followed, so that its target takes the text, and the file keeps its mode and its owner; where
+// none stands, it is made with `made_as`, if given, as of a file that it takes the place of. An
+// error is of a file that keeps its old text. Once the new text is in place, a directory that
+// cannot be synced leaves it unsure to outlive a power cut: that is no error, and is given in
+// `unsynced` where one is passed. A mount that does not sync directories at all is no such fault.
 [[nodiscard]] std::error_code Replace(const std::filesystem::path& path, std::string_view text,
-                                      std::error_code* unsynced = nullptr);
+                                      std::error_code* unsynced = nullptr,
+                                      std::optional<ModeAndOwner> made_as = std::nullopt);
 
 // Where this process writes the new text of `path` before it takes the file's place. What stands
 // there and cannot be removed, such as a folder, fails a Replace with DraftInTheWay.

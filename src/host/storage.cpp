@@ -36,6 +36,11 @@ struct Met {
   std::set<std::filesystem::path> files;
 };
 
+// The files set aside in this run, and how each was made, as the new file in its place is to be.
+struct SetAsideAs {
+  std::map<std::filesystem::path, files::ModeAndOwner> files;
+};
+
 // Writes the files in the background, one after another. Of two texts that wait for one file, the
 // newer takes the place of the older.
 class Writer {
@@ -55,14 +60,18 @@ class Writer {
   // What the file is to hold once its turn comes, if it waits or is being written.
   std::optional<std::string> Coming(const std::filesystem::path& path) const {
     const std::scoped_lock lock(mutex_);
-    if (const auto waiting = waiting_.find(path); waiting != waiting_.end()) return waiting->second;
+    if (const auto waiting = waiting_.find(path); waiting != waiting_.end()) {
+      return waiting->second.text;
+    }
     if (writing_ && writing_->path == path) return writing_->text;
     return std::nullopt;
   }
 
-  void Queue(const std::filesystem::path& path, std::string_view text) {
+  // `made_as`: how the file is made if none stands at its name by then.
+  void Queue(const std::filesystem::path& path, std::string_view text,
+             std::optional<files::ModeAndOwner> made_as) {
     const std::scoped_lock lock(mutex_);
-    waiting_.insert_or_assign(path, std::string(text));
+    waiting_.insert_or_assign(path, Waiting{std::string(text), made_as});
     if (std::exchange(working_, true)) return;
     // A thread only while there is work, so that a process between writes can fork.
     std::thread([this] { Work(); }).detach();
@@ -82,21 +91,26 @@ class Writer {
   }
 
  private:
+  struct Waiting {
+    std::string text;
+    std::optional<files::ModeAndOwner> made_as;
+  };
   struct Text {
     std::filesystem::path path;
     std::string text;
+    std::optional<files::ModeAndOwner> made_as;
   };
 
   void Work() {
     std::unique_lock lock(mutex_);
     while (!waiting_.empty()) {
       auto next = waiting_.extract(waiting_.begin());
-      writing_ = Text{next.key(), std::move(next.mapped())};
+      writing_ = Text{next.key(), std::move(next.mapped().text), next.mapped().made_as};
       // Only this thread changes it, and only while it holds the lock.
       const Text& text = *writing_;
       lock.unlock();
       std::error_code unsynced;
-      const std::error_code error = files::Replace(text.path, text.text, &unsynced);
+      const std::error_code error = files::Replace(text.path, text.text, &unsynced, text.made_as);
       lock.lock();
       if (error) failures_.push_back({text.path, error});
       if (unsynced) failures_.push_back({text.path, unsynced, true});
@@ -108,7 +122,7 @@ class Writer {
 
   mutable std::mutex mutex_;
   std::condition_variable idle_;
-  std::map<std::filesystem::path, std::string> waiting_;
+  std::map<std::filesystem::path, Waiting> waiting_;
   std::optional<Text> writing_;
   bool working_ = false;
   std::vector<Failure> failures_;
@@ -198,6 +212,12 @@ std::error_code MoveToNextCopy(const std::filesystem::path& path, std::int64_t& 
   return error;
 }
 
+// How a line of `path` names a file of its own: by the name alone where it lies beside it, and by
+// its whole path where a link leads elsewhere.
+std::string NameFrom(const std::filesystem::path& path, const std::filesystem::path& file) {
+  return file.parent_path() == path.parent_path() ? file.filename().string() : file.string();
+}
+
 // What the game goes on with after such a reading.
 std::string_view Used(Reading reading) {
   return reading == Reading::Mended ? "what it holds is used" : "defaults used";
@@ -209,7 +229,8 @@ Reading SetAside(const std::filesystem::path& path, std::string_view damage, Rea
   const std::filesystem::path file = files::Target(path);
   std::int64_t number = 0;
   const std::error_code error = MoveToNextCopy(file, number);
-  const std::string aside = DamagedCopy(file, number).filename().string();
+  const std::filesystem::path copy = DamagedCopy(file, number);
+  const std::string aside = NameFrom(path, copy);
   if (error) {
     PerRun<Stuck>().files[path] = error;
     log::Notice(LogType::Warning, log::FileFault::Damaged, path.string(),
@@ -218,6 +239,9 @@ Reading SetAside(const std::filesystem::path& path, std::string_view damage, Rea
     return Reading::Untouched;
   }
 
+  if (const std::optional<files::ModeAndOwner> made = files::ModeAndOwnerOf(copy)) {
+    PerRun<SetAsideAs>().files.insert_or_assign(path, *made);
+  }
   std::string what = Format("damaged ({}); kept as {}, {}", damage, aside, Used(reading));
   if (const std::size_t removed = RemoveOldestCopies(file); removed == 1) {
     what += Format("; only the {} newest damaged copies are kept, so the oldest is removed",
@@ -230,16 +254,23 @@ Reading SetAside(const std::filesystem::path& path, std::string_view damage, Rea
   return reading;
 }
 
-// Why no file can be written in `dir`, the directory of a file's target, if that is so.
-std::error_code DirectoryFault(const std::filesystem::path& dir) {
-  std::error_code error;
-  std::filesystem::create_directories(dir, error);
-  if (!error && ::access(dir.c_str(), W_OK | X_OK) != 0) error = {errno, std::generic_category()};
-  return error;
-}
-
 std::filesystem::path DirectoryOf(const std::filesystem::path& path) {
   return files::Target(path).parent_path();
+}
+
+// Whether the file's target lies in a folder other than the saves' own.
+bool LinksAway(const std::filesystem::path& path) {
+  return DirectoryOf(path) != path.parent_path();
+}
+
+// Why no file can be written in the directory of the file's target, if that is so. Only the saves'
+// own directory is made where it is missing, never a folder that a link leads into.
+std::error_code DirectoryFault(const std::filesystem::path& path) {
+  const std::filesystem::path dir = DirectoryOf(path);
+  std::error_code error;
+  if (!LinksAway(path)) std::filesystem::create_directories(dir, error);
+  if (!error && ::access(dir.c_str(), W_OK | X_OK) != 0) error = {errno, std::generic_category()};
+  return error;
 }
 
 void TellUnwritten(const std::filesystem::path& path, const std::error_code& error,
@@ -247,8 +278,12 @@ void TellUnwritten(const std::filesystem::path& path, const std::error_code& err
   // One line for the directory says it for every file in it.
   const std::filesystem::path dir = DirectoryOf(path);
   const std::error_code directory =
-      fault == log::FileFault::Unwritable ? DirectoryFault(dir) : std::error_code();
-  if (directory) {
+      fault == log::FileFault::Unwritable ? DirectoryFault(path) : std::error_code();
+  if (directory && LinksAway(path)) {
+    log::Notice(LogType::Warning, fault, path.string(),
+                "not saved: it is a link to {}, and no file can be written there ({})",
+                files::Target(path).string(), directory.message());
+  } else if (directory) {
     log::Notice(LogType::Warning, fault, dir.string(),
                 "cannot be written to ({}); {} is not saved, nor is any other save",
                 directory.message(), path.filename().string());
@@ -258,7 +293,7 @@ void TellUnwritten(const std::filesystem::path& path, const std::error_code& err
                 "not saved: {} stands at {}, where its new text is written first, and is not the "
                 "game's to remove",
                 std::filesystem::is_directory(draft) ? "a folder" : "a file of another user",
-                draft.filename().string());
+                NameFrom(path, draft));
   } else {
     log::Notice(LogType::Warning, fault, path.string(), "not saved: {}", error.message());
   }
@@ -285,7 +320,8 @@ struct WriteFault {
   log::FileFault fault = log::FileFault::Unwritable;
 };
 
-WriteFault Write(const std::filesystem::path& path, std::string_view text) {
+WriteFault Write(const std::filesystem::path& path, std::string_view text,
+                 const HoldsTheSame& holds_the_same) {
   Writer& writer = PerRun<Writer>();
   if (const std::optional<std::string> coming = writer.Coming(path)) {
     if (*coming == text) return {};
@@ -294,11 +330,14 @@ WriteFault Write(const std::filesystem::path& path, std::string_view text) {
     const auto& stuck = PerRun<Stuck>().files;
     if (!old.missing() && stuck.contains(path)) return {stuck.at(path), log::FileFault::Damaged};
     if (old.error && !old.missing()) return {old.error, log::FileFault::Unreadable};
-    if (!old.error && old.text == text) return {};
+    if (!old.error && (old.text == text || (holds_the_same && holds_the_same(old.text)))) return {};
   }
 
-  if (const std::error_code error = DirectoryFault(DirectoryOf(path))) return {error};
-  writer.Queue(path, text);
+  if (const std::error_code error = DirectoryFault(path)) return {error};
+  const auto& set_aside = PerRun<SetAsideAs>().files;
+  const auto made_as = set_aside.find(path);
+  writer.Queue(path, text,
+               made_as == set_aside.end() ? std::nullopt : std::optional(made_as->second));
   return {};
 }
 
@@ -346,10 +385,12 @@ Reading ReadText(std::string_view name, const std::function<Faults(std::string_v
   return SetAside(path, damage, Reading::Mended);
 }
 
-void WriteText(std::string_view name, std::string_view text) {
+void WriteText(std::string_view name, std::string_view text, const HoldsTheSame& holds_the_same) {
   const std::filesystem::path path = Meet(name);
   TellFailures(PerRun<Writer>().TakeFailures());
-  if (const auto [error, fault] = Write(path, text); error) TellUnwritten(path, error, fault);
+  if (const auto [error, fault] = Write(path, text, holds_the_same); error) {
+    TellUnwritten(path, error, fault);
+  }
 }
 
 void Flush() { TellFailures(PerRun<Writer>().Wait()); }

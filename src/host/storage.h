@@ -30,11 +30,16 @@ enum class Reading {
 // points to; the ten newest are kept. Any fault is the subject of a notice.
 Reading ReadText(std::string_view name, const std::function<Faults(std::string_view)>& parse);
 
-// Replaces the file, unless it already holds the text, cannot be read, or is damaged and could not
-// be set aside. The file is written in the background, so that no frame waits for the disk; it
-// takes each text in turn, though one that is still waiting gives way to a newer one, and every
-// read sees the newest. A failure is the subject of a notice.
-void WriteText(std::string_view name, std::string_view text);
+// Whether the text that a file holds, laid out as it may be, holds what is to be written.
+using HoldsTheSame = std::function<bool(std::string_view held)>;
+
+// Replaces the file, unless it already holds the text (or what `holds_the_same` takes for it),
+// cannot be read, or is damaged and could not be set aside. A file that takes the place of one set
+// aside takes its mode and owner. The file is written in the background, so that no frame waits
+// for the disk; it takes each text in turn, though one that is still waiting gives way to a newer
+// one, and every read sees the newest. A failure is the subject of a notice.
+void WriteText(std::string_view name, std::string_view text,
+               const HoldsTheSame& holds_the_same = {});
 
 // Waits until every file holds what it was given, and tells what could not be written. The run
 // does so as it ends, but by then nobody may listen; and a process must not fork while files are
@@ -44,9 +49,21 @@ void Flush();
 bool Exists(std::string_view name);
 void Delete(std::string_view name);
 
+// A file that holds the record's values, whole, is left as it is, however it is laid out: one that
+// a player has indented, say, or given other line ends.
 template <class Record>
 void Save(std::string_view name, const Record& record) {
-  WriteText(name, json::Write(record));
+  const std::string text = json::Write(record);
+  WriteText(name, text, [&text](std::string_view held) {
+    Record read{};
+    try {
+      const Findings findings =
+          json::ReadChecked(held, [&](Fields& fields) { fields.Visit(read); });
+      return findings.empty() && json::Write(read) == text;
+    } catch (const RecordError&) {
+      return false;
+    }
+  });
 }
 
 // None when the file is missing, unreadable or damaged beyond use. Numbers are held to their

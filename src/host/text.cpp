@@ -15,14 +15,20 @@ constexpr unsigned char kDelete = 0x7f;
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
 
-// The length of the valid UTF-8 sequence that `text` starts with, or 0. Overlong forms,
-// surrogates and code points beyond U+10FFFF are not valid.
-std::size_t SequenceLength(std::string_view text) {
+// How a text starts: with a valid UTF-8 sequence, or with bytes that begin none, or begin one that
+// is cut short, to be taken together. Overlong forms, surrogates and code points beyond U+10FFFF
+// are not valid.
+struct Sequence {
+  std::size_t length;  // At least 1.
+  bool valid;
+};
+
+Sequence SequenceAt(std::string_view text) {
   const auto byte = [&](std::size_t i) {
     return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
   };
   const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
+  if (lead < 0x80) return {1, true};
   unsigned char lowest = 0x80;  // The bounds of the second byte; the later ones are plain.
   unsigned char highest = 0xbf;
   std::size_t length = 0;
@@ -37,13 +43,19 @@ std::size_t SequenceLength(std::string_view text) {
     if (lead == 0xf0) lowest = 0x90;
     if (lead == 0xf4) highest = 0x8f;
   } else {
-    return 0;
+    return {1, false};
   }
-  if (byte(1) < lowest || byte(1) > highest) return 0;
+  if (byte(1) < lowest || byte(1) > highest) return {1, false};
   for (std::size_t i = 2; i < length; ++i) {
-    if (!IsContinuation(byte(i))) return 0;
+    if (!IsContinuation(byte(i))) return {i, false};
   }
-  return length;
+  return {length, true};
+}
+
+// The length of the valid UTF-8 sequence that `text` starts with, or 0.
+std::size_t SequenceLength(std::string_view text) {
+  const Sequence sequence = SequenceAt(text);
+  return sequence.valid ? sequence.length : 0;
 }
 
 }  // namespace
@@ -136,6 +148,24 @@ bool IsUtf8(std::string_view text) {
     i += length;
   }
   return true;
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+  constexpr char32_t kReplacement = U'\ufffd';
+  constexpr unsigned kLowSixBits = 0x3f;
+  std::u32string letters;
+  while (!text.empty()) {
+    const auto [length, valid] = SequenceAt(text);
+    const auto lead = static_cast<unsigned char>(text.front());
+    // The lead's own bits lie below its length's ones and the zero after them.
+    char32_t letter = length == 1 ? lead : lead & (0x7fU >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+      letter = letter << 6 | (static_cast<unsigned char>(text[i]) & kLowSixBits);
+    }
+    letters += valid ? letter : kReplacement;
+    text.remove_prefix(length);
+  }
+  return letters;
 }
 
 namespace {

@@ -43,6 +43,9 @@ std::string Excerpt(std::string_view text);
 
 // Whether the text is valid UTF-8 throughout.
 bool IsUtf8(std::string_view text);
+// The characters of the text. Where it is not valid UTF-8, each run of bytes that begins no valid
+// sequence, or begins one cut short, gives one replacement character.
+std::u32string DecodeUtf8(std::string_view text);
 
 // A decimal integer with an optional sign and white space around it, and nothing else.
 std::optional<int> ParseInt(std::string_view text);

@@ -41,7 +41,8 @@ play() {
     [[ $player == careless && $3 != unplayable ]] && continue
     line=$("$copy/bin/autoplay" --player "$player" --seeds 1 2>"$copy/errors") || true
     expected=$3
-    [[ $player == monkey ]] && expected=survived
+    # A battle that cannot be fought ends every player's game alike; any other the monkey survives.
+    [[ $player == monkey && $3 != unplayable ]] && expected=survived
     refused=0
     [[ $2 == missing || $2 == cut ]] && refused=1
     if [[ $(outcome_of "$line") != "$expected" ]] || grep -q '\[Exception\]' "$copy/errors" ||

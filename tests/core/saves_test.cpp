@@ -16,6 +16,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -97,6 +98,84 @@ TEST_F(Saves, ADamagedFileIsKeptBesideTheDefaultsThatReplaceIt) {
     EXPECT_EQ(SaveText("Other"), kDefaultSound);
     EXPECT_TRUE(TextOf(aside) == text);
     EXPECT_TRUE(std::filesystem::remove(aside));
+  }
+}
+
+TEST_F(Saves, ASaveKeepsItsModeItsLayoutAndItsPlaceThroughAStart) {
+  const std::filesystem::path elsewhere = root.path() / "elsewhere";
+  const std::string compact = R"({"MusicSoundOff_BGM":false,"MusicSoundOff_SFX":true,)"
+                              R"("MusicVolume_BGM":0.5,"MusicVolume_SFX":1.0})";
+  const std::string pretty =
+      "{\n  \"MusicSoundOff_BGM\": false,\n  \"MusicSoundOff_SFX\": true,\n"
+      "  \"MusicVolume_BGM\": 0.5,\n  \"MusicVolume_SFX\": 1\n}\n";
+  std::string crlf;
+  for (const char letter : pretty) crlf += letter == '\n' ? "\r\n" : std::string(1, letter);
+  const std::string out_of_range = R"({"MusicSoundOff_BGM":false,"MusicSoundOff_SFX":false,)"
+                                   R"("MusicVolume_BGM":5,"MusicVolume_SFX":1})";
+
+  const struct {
+    std::string_view what;
+    std::optional<std::string> text;  // None: the save is not there.
+    mode_t mode;
+    std::filesystem::path target;  // Where the save is a link to, if it is one.
+    bool kept;                     // Byte for byte.
+    std::string told;              // What the one line that is told says, if one is.
+  } kCases[] = {
+      {"damaged", "not JSON", 0600, {}, false, "kept as ArchiveData_Other.json.bad, defaults used"},
+      {"out of range",
+       out_of_range,
+       0600,
+       {},
+       false,
+       "kept as ArchiveData_Other.json.bad, what it holds is used"},
+      {"damaged, behind a link", "not JSON", 0640, elsewhere / "sound.json", false,
+       host::Format("kept as {}, defaults used", (elsewhere / "sound.json.bad").string())},
+      {"a link into missing folders", std::nullopt, 0, elsewhere / "a/b/sound.json", false,
+       host::Format(
+           "not saved: it is a link to {}, and no file can be written there (No such file or "
+           "directory)",
+           (elsewhere / "a/b/sound.json").string())},
+      {"indented", pretty, 0644, {}, true, ""},
+      {"with a byte order mark", "\xef\xbb\xbf" + pretty, 0644, {}, true, ""},
+      {"with CRLF line ends", crlf, 0644, {}, true, ""},
+      {"padded to the most bytes a save may hold",
+       compact + std::string(host::files::kSave.most_bytes - compact.size(), ' '),
+       0644,
+       {},
+       true,
+       ""},
+  };
+  for (const auto& [what, text, mode, target, kept, told] : kCases) {
+    SCOPED_TRACE(what);
+    game.reset();
+    std::filesystem::remove_all(options.settings.data_dir);
+    std::filesystem::remove_all(elsewhere);
+    std::filesystem::create_directories(options.settings.data_dir);
+    std::filesystem::create_directories(elsewhere);
+    const std::filesystem::path file = target.empty() ? SaveFile("Other") : target;
+    if (!target.empty()) std::filesystem::create_symlink(target, SaveFile("Other"));
+    if (text) {
+      WriteSave("Other", *text);
+      ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    }
+
+    Launch();
+    host::storage::Flush();
+
+    EXPECT_EQ(TextOf(file) == text, kept);
+    if (text && !kept) {
+      EXPECT_EQ(TextOf(file.string() + ".bad"), *text);
+    }
+    struct stat status {};
+    EXPECT_EQ(::stat(file.c_str(), &status) == 0 ? status.st_mode & 07777 : 0, mode);
+    EXPECT_EQ(std::filesystem::is_symlink(SaveFile("Other")), !target.empty());
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "a"));
+    if (told.empty()) {
+      EXPECT_THAT(game->TakeNotices(), IsEmpty());
+    } else {
+      EXPECT_THAT(game->TakeNotices(), ElementsAre(EndsWith(told)));
+    }
+    game->TakeWarnings();
   }
 }
 

@@ -245,6 +245,9 @@ TEST(Storage, LeavesADamagedFileAloneUntilItCanBeSetAside) {
       {long_name('x'), "damaged", std::nullopt, "; defaults used, and nothing is saved over it"},
       {long_name('y'), R"({"level":2})", 2,
        "; what it holds is used, and nothing is saved over it"},
+      // Told as damaged, and not again as a save that cannot be read.
+      {long_name('z'), std::string(files::kSave.most_bytes + 1, ' '), std::nullopt,
+       "; defaults used, and nothing is saved over it"},
   };
   for (const auto& [name, text, level, used] : kCases) {
     ASSERT_FALSE(files::Append(PathOf(name + ".bad.99999999"), ""));
@@ -252,7 +255,8 @@ TEST(Storage, LeavesADamagedFileAloneUntilItCanBeSetAside) {
     const std::optional<Row> row = storage::Load<Row>(name);
     EXPECT_EQ(row ? std::optional(row->level) : std::nullopt, level);
     storage::Save(name, Row());
-    EXPECT_EQ(Written(name), text);
+    storage::Flush();
+    EXPECT_TRUE(files::Read(PathOf(name), files::kPicture).text == text);
     EXPECT_THAT(session.TakeNotices(),
                 ElementsAre(AllOf(HasSubstr(".json: damaged ("), HasSubstr("and left as it is"),
                                   HasSubstr("File name too long"), EndsWith(used))))
@@ -328,6 +332,23 @@ TEST(Storage, KeepsASaveTooLargeToReadWholeAsADamagedOneAndSavesAnew) {
   session.TakeWarnings();
 }
 
+TEST(Storage, KeepsASaveThatGrowsPastTheBoundWhileItIsReadAsADamagedOne) {
+  Session session;
+  const std::string huge(files::kSave.most_bytes + 1, ' ');
+  ASSERT_FALSE(files::Replace(PathOf("row.json"), huge));
+  {
+    // As a file that claims no size, such as one in /proc.
+    const system_calls::Watch watch({.sizeless = PathOf("row.json")});
+    EXPECT_FALSE(storage::Load<Row>("row.json"));
+  }
+  EXPECT_TRUE(files::Read(PathOf("row.json.bad"), files::kPicture).text == huge);
+  EXPECT_THAT(session.TakeNotices(),
+              ElementsAre(PathOf("row.json").string() +
+                          ": damaged (grew while it was read to at least 2000001 bytes, past the 2 "
+                          "MB a save may hold); kept as row.json.bad, defaults used"));
+  session.TakeWarnings();
+}
+
 TEST(Storage, TellsOfEachFaultyFileOnceARunEvenWithTheLogSwitchedOff) {
   const TempDir home;
   const Session::Options options{.settings = {.data_dir = home.path()}};
@@ -396,17 +417,47 @@ TEST(Storage, ASaveInPlaceIsNeverToldAsLostWhereItsDirectoryCannotBeSynced) {
 }
 
 TEST(Storage, NamesWhatStandsWhereTheDraftOfASaveIsWritten) {
-  Session session;
-  std::filesystem::create_directory(files::DraftOf(PathOf("row.json")));
-  storage::Save("row.json", Row());
-  storage::Flush();
+  const TempDir elsewhere;
+  const std::filesystem::path target = elsewhere.path() / "target.json";
+  const struct {
+    std::string_view name;
+    std::filesystem::path link_to;  // Where the save is a link to, if it is one.
+    bool folder;                    // Else a file that the game may not remove.
+    std::string draft;              // As the line names it.
+  } kCases[] = {
+      {"row.json", {}, true, Format("a folder stands at row.json.{}.tmp", ::getpid())},
+      {"row.json",
+       {},
+       false,
+       Format("a file of another user stands at row.json.{}.tmp", ::getpid())},
+      // Beside the file that the link leads to, where the draft is written.
+      {"linked.json", target, true,
+       Format("a folder stands at {}.{}.tmp", target.string(), ::getpid())},
+  };
+  for (const auto& [name, link_to, folder, named] : kCases) {
+    SCOPED_TRACE(named);
+    Session session;
+    if (!link_to.empty()) std::filesystem::create_symlink(link_to, PathOf(name));
+    const std::filesystem::path draft =
+        Format("{}.{}.tmp", (link_to.empty() ? PathOf(name) : link_to).string(), ::getpid());
+    if (folder) {
+      std::filesystem::create_directory(draft);
+    } else {
+      ASSERT_FALSE(files::Append(draft, "another's"));
+    }
+    {
+      const system_calls::Watch watch({.kept = folder ? std::filesystem::path() : draft});
+      storage::Save(name, Row());
+      storage::Flush();
+    }
 
-  EXPECT_TRUE(std::filesystem::is_directory(files::DraftOf(PathOf("row.json"))));
-  EXPECT_THAT(session.TakeNotices(),
-              ElementsAre(Format("{}: not saved: a folder stands at row.json.{}.tmp, where its new "
-                                 "text is written first, and is not the game's to remove",
-                                 PathOf("row.json").string(), ::getpid())));
-  session.TakeWarnings();
+    EXPECT_EQ(std::filesystem::is_directory(draft), folder);
+    EXPECT_THAT(session.TakeNotices(),
+                ElementsAre(Format("{}: not saved: {}, where its new text is written first, and "
+                                   "is not the game's to remove",
+                                   PathOf(name).string(), named)));
+    session.TakeWarnings();
+  }
 }
 
 TEST(Storage, WritesALinkedSaveWhereItsTargetIsWritableThoughTheLinkIsNot) {

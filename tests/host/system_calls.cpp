@@ -34,6 +34,13 @@ Function* Real(const char* name) {
   return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
 }
 
+// Whether `file` is the one that a refusal names; with no file, whether it names one.
+bool Is(std::filesystem::path Refusals::*refusal, const std::filesystem::path& file) {
+  const std::scoped_lock lock(mutex);
+  if (!watched || ((*watched).*refusal).empty()) return false;
+  return file.empty() || file == (*watched).*refusal;
+}
+
 }  // namespace
 
 Watch::Watch(Refusals refusals) {
@@ -113,4 +120,25 @@ extern "C" int link(const char* from, const char* to) noexcept {
   }
   static auto* const real = system_calls::Real<int(const char*, const char*)>("link");
   return real(from, to);
+}
+
+extern "C" int fstat(int descriptor, struct stat* status) noexcept {
+  static auto* const real = system_calls::Real<int(int, struct stat*)>("fstat");
+  const int result = real(descriptor, status);
+  constexpr auto kSizeless = &system_calls::Refusals::sizeless;
+  if (result != 0 || !S_ISREG(status->st_mode) || !system_calls::Is(kSizeless, {})) return result;
+  std::error_code error;
+  const auto file =
+      std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+  if (system_calls::Is(kSizeless, file)) status->st_size = 0;
+  return result;
+}
+
+extern "C" int unlink(const char* path) noexcept {
+  if (system_calls::Is(&system_calls::Refusals::kept, path)) {
+    errno = EPERM;
+    return -1;
+  }
+  static auto* const real = system_calls::Real<int(const char*)>("unlink");
+  return real(path);
 }

@@ -14,6 +14,8 @@ struct Refusals {
   int directory_sync = 0;            // When not 0, fsync of a directory fails with this errno.
   std::filesystem::path unwritable;  // access finds this directory not writable.
   bool held_syncs = false;           // fsync of a file waits until Release.
+  std::filesystem::path sizeless;    // fstat finds this file empty, as of a file in /proc.
+  std::filesystem::path kept;        // unlink fails on it, as on another user's in a sticky folder.
 };
 
 // While it stands, the calls are refused as asked and recorded; one at a time.

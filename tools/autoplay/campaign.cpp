@@ -22,6 +22,8 @@ bool WaitUntil(Hand& hand, Condition condition) {
   return true;
 }
 
+bool InMenu() { return screen::Find(widget::kPlay).has_value(); }
+
 std::optional<Outcome> Ending() {
   if (screen::Find(widget::kVictory)) return Outcome::Won;
   if (screen::Find(widget::kDefeat)) return Outcome::Lost;
@@ -67,21 +69,22 @@ void Sell(Hand& hand, Cell cell) {
 }
 
 Outcome PlayCampaign(Hand& hand, const Strategy& strategy) {
-  const auto in_menu = [] { return screen::Find(widget::kPlay).has_value(); };
-  if (!WaitUntil(hand, in_menu)) return Outcome::Stalled;
+  if (!WaitUntil(hand, InMenu)) return Outcome::Stalled;
   Click(hand, widget::kPlay);
 
   while (WaitUntil(hand,
                    [] { return screen::IsShopOpen() || Ending() || screen::IsBattleRefused(); })) {
     if (const auto ending = Ending()) return *ending;
-    if (screen::IsBattleRefused()) {
-      Click(hand, widget::kPause);
-      Click(hand, widget::kReturnToMenu);
-      return WaitUntil(hand, in_menu) ? Outcome::Unplayable : Outcome::Stalled;
-    }
+    if (screen::IsBattleRefused()) return LeaveUnplayableBattle(hand);
     if (const auto ending = GoToBattle(hand, strategy)) return *ending;
   }
   return Outcome::Stalled;
+}
+
+Outcome LeaveUnplayableBattle(Hand& hand) {
+  Click(hand, widget::kPause);
+  Click(hand, widget::kReturnToMenu);
+  return WaitUntil(hand, InMenu) ? Outcome::Unplayable : Outcome::Stalled;
 }
 
 }  // namespace autoplay

@@ -20,4 +20,7 @@ using Strategy = std::function<bool(const Camp&)>;
 // From the main menu to the campaign's end.
 Outcome PlayCampaign(Hand& hand, const Strategy& strategy);
 
+// Where the battle says that it cannot be fought: back to the menu through the pause panel.
+Outcome LeaveUnplayableBattle(Hand& hand);
+
 }  // namespace autoplay

@@ -4,8 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "autoplay/players.h"
-#include "autoplay/screen.h"
+#include "autoplay/campaign.h"
 #include "battle/rules.h"
 
 namespace autoplay {
@@ -133,6 +132,8 @@ class Monkey {
 Outcome PlayLikeAMonkey(Hand& hand, host::Random& whim) {
   Monkey monkey(hand, whim);
   while (hand.seconds_played() < kSecondsOfPlay) {
+    // What no antic can change gets the verdict that any player would give.
+    if (screen::IsBattleRefused()) return LeaveUnplayableBattle(hand);
     monkey.Act();
     hand.Wait(kReactionSeconds);
   }

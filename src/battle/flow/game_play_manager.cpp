@@ -32,7 +32,7 @@ std::optional<std::string_view> Missing() {
         host::assets::JsonFile(PackagedTablePath<SOData_Card>()).string(),
         "no card with an id from {} to {} is a hero or a soldier, so the shop has nobody to "
         "offer, and no battle can begin",
-        kSoldierIds.first, kPropIds.end - 1);
+        kOfferedIds.first, kOfferedIds.end - 1);
     return "可招募的武将";
   }
   return std::nullopt;

@@ -74,7 +74,7 @@ const CardData* PlayState_MainPlay::RollOffer(int storeLevel) {
     const IdRange ids = shop::TierOf(storeLevel).IdsFor(x);
     randomId = random.Int(ids.first, ids.end);
     const CardData* card = _sOData_Card->FindById(randomId);
-    if (card && shop::IsOnSale(*card, storeLevel)) return card;
+    if (card && IsOnSale(*card, storeLevel)) return card;
   }
   return nullptr;
 }

@@ -38,12 +38,6 @@ constexpr const Tier& TierOf(int store_level) {
   return kTiers[exists ? static_cast<std::size_t>(store_level - 1) : 0];
 }
 
-inline bool IsOnSale(const CardData& card, int store_level) {
-  if (card.Camp == CardType_Camp::敌人) return false;
-  const bool treasure = card.Name == "传国玉玺" || card.Name == "太平要术";
-  return !treasure || store_level >= kMaxStoreLevel;
-}
-
 inline std::string UpgradeCaption(int price) { return host::Format("升级大营(花费{})", price); }
 inline std::string LevelCaption(int level) { return host::Format("当前等级:{}", level); }
 
