@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "host/text.h"
+
 namespace desktop {
 namespace {
 
@@ -54,7 +56,7 @@ std::vector<std::u32string_view> BreakLines(std::u32string_view text, float ems,
 
 std::vector<PlacedLetter> LayOut(const host::TextDraw& text, const WidthOf& width_of) {
   const auto& [utf8, box, style] = text;
-  const std::u32string letters = DecodeUtf8(utf8);
+  const std::u32string letters = host::DecodeUtf8(utf8);
   const float ems = style.wrap ? box.width / style.size : std::numeric_limits<float>::infinity();
   const std::vector<std::u32string_view> lines = BreakLines(letters, ems, width_of);
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "host/draw_list.h"
-#include "host/text.h"
 
 namespace desktop {
 
@@ -19,9 +18,6 @@ struct PlacedLetter {
   char32_t letter;
   host::Vec2 pen;  // On the baseline, in logical units.
 };
-
-// A malformed sequence gives the replacement character, as everywhere the host reads a text.
-using host::DecodeUtf8;
 
 // Breaks at line feeds, and wherever a line would grow wider than `ems`: between Chinese characters
 // or between words, but never before closing punctuation or after opening punctuation.

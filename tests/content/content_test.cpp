@@ -22,6 +22,7 @@
 #include "desktop/mixer.h"
 #include "desktop/text_layout.h"
 #include "host/files.h"
+#include "host/text.h"
 #include "support/game.h"
 
 namespace {
@@ -281,7 +282,7 @@ TEST_F(Content, BothWeightsOfTheFontHaveEveryLetter) {
     ASSERT_EQ(FT_New_Face(opened, (kBuilt / file).c_str(), 0, &face), 0) << file;
     const auto has = [face](char32_t letter) { return FT_Get_Char_Index(face, letter) != 0; };
     for (const std::string& text : texts) {
-      EXPECT_TRUE(std::ranges::all_of(desktop::DecodeUtf8(text), has)) << file << ": " << text;
+      EXPECT_TRUE(std::ranges::all_of(host::DecodeUtf8(text), has)) << file << ": " << text;
     }
   }
 }

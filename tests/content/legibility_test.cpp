@@ -14,6 +14,7 @@
 #include "desktop/text_layout.h"
 #include "host/canvas.h"
 #include "host/scene.h"
+#include "host/text.h"
 #include "publisher/screens.h"
 #include "publisher/show_ad.h"
 #include "support/game.h"
@@ -77,7 +78,7 @@ void FindFaults(const host::DrawList& drawn, const TypeFace& face, std::string_v
       faults.try_emplace(host::Format("{} is {} units", quoted, style.size), moment);
     }
 
-    const std::u32string letters = desktop::DecodeUtf8(text->text);
+    const std::u32string letters = host::DecodeUtf8(text->text);
     const float ems = style.wrap ? text->box.width / style.size : INFINITY;
     const auto lines = desktop::BreakLines(letters, ems, width_of);
     float widest = 0;

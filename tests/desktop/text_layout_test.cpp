@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "host/text.h"
+
 namespace desktop {
 namespace {
 
@@ -46,11 +48,11 @@ TEST(TextLayout, EachLineIsAlignedInTheBox) {
 }
 
 TEST(TextLayout, MalformedBytesCostOnlyTheirOwnLetter) {
-  EXPECT_EQ(DecodeUtf8("a·汉𠀀"), U"a·汉𠀀");
-  EXPECT_EQ(DecodeUtf8("\x80蜀\xe6\xb1魏\xff吴\xe6"), U"\ufffd蜀\ufffd魏\ufffd吴\ufffd");
+  EXPECT_EQ(host::DecodeUtf8("a·汉𠀀"), U"a·汉𠀀");
+  EXPECT_EQ(host::DecodeUtf8("\x80蜀\xe6\xb1魏\xff吴\xe6"), U"\ufffd蜀\ufffd魏\ufffd吴\ufffd");
   // An overlong "/", an overlong "a", a surrogate and a code point past U+10FFFF: no letter hides
   // behind another's bytes.
-  EXPECT_EQ(DecodeUtf8("\xc0\xaf|\xe0\x81\xa1|\xed\xa0\x80|\xf4\x90\x80\x80"),
+  EXPECT_EQ(host::DecodeUtf8("\xc0\xaf|\xe0\x81\xa1|\xed\xa0\x80|\xf4\x90\x80\x80"),
             U"\ufffd\ufffd|\ufffd\ufffd\ufffd|\ufffd\ufffd\ufffd|\ufffd\ufffd\ufffd\ufffd");
 }
 
