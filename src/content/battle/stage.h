@@ -17,8 +17,7 @@ inline constexpr host::Vec2 kFeet{0, 20};
 // The field's picture, inside its wooden frame, on the screen.
 inline constexpr host::Box kFieldOnScreen{180, 142, 608, 552};
 
-// While the army is prepared, ribbons over the bench and the board name them and give hints. The
-// bars of the back row are drawn over their lower edge, and their text keeps above those bars.
+// While the army is prepared, ribbons over the bench and the board name them and give hints.
 inline constexpr float kRibbonsMiddle = 85;
 inline constexpr float kRibbonHeight = 26;
 
