@@ -28,10 +28,8 @@ std::size_t LivingOnTheField() {
 class Crowd : public testing::TestWithParam<std::uint64_t> {};
 
 // Where two would lie on each other, the one in front makes way a step lower, which is the only
-// place but the feet that a badge may take. A few frames may pass before the crowd has stepped
-// apart far enough for that to keep three on one spot apart.
+// place but the feet that a badge may take.
 TEST_P(Crowd, EveryUnitsBadgesLieAcrossItsOwnFeetAndShowWholeInEveryFrameOfTheHeaviestFight) {
-  constexpr int kMostFramesOnAnothersBadges = kFightFrames / 100;
   // Sunny, and a weather drawn over the whole field.
   for (const std::string_view weather : {bench::kWeathers[0], bench::kWeathers[2]}) {
     SCOPED_TRACE(weather);
@@ -60,7 +58,7 @@ TEST_P(Crowd, EveryUnitsBadgesLieAcrossItsOwnFeetAndShowWholeInEveryFrameOfTheHe
     EXPECT_EQ(frames_partly_hidden, 0);
     EXPECT_THAT(off_the_feet, IsEmpty());
     EXPECT_THAT(off_the_figure, IsEmpty());
-    EXPECT_LE(frames_on_badges, kMostFramesOnAnothersBadges);
+    EXPECT_EQ(frames_on_badges, 0);
   }
 }
 

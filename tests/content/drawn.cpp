@@ -239,6 +239,10 @@ RuleFaults FindRuleFaults(const std::vector<Standing>& standings, float make_way
   const auto across = [&](const Box& badge, float feet) {
     return badge.y - kFew <= feet && feet <= badge.y + badge.height + kFew;
   };
+  // A picture's seen part is a little smaller than its box.
+  const auto grown = [](const Box& box) {
+    return Box{box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+  };
   // Where each unit's bar and level badge would stand, were none to make way.
   std::vector<std::array<Box, 2>> usual;
   std::vector<bool> lowered;
@@ -254,12 +258,14 @@ RuleFaults FindRuleFaults(const std::vector<Standing>& standings, float make_way
   RuleFaults faults;
   for (std::size_t i = 0; i < standings.size(); ++i) {
     const Standing& each = standings[i];
-    // Only the one in front makes way, for one who stands behind or beside it.
+    // Only the one in front makes way, for one who stands behind or beside it, as drawn.
     bool may_make_way = false;
     for (std::size_t j = 0; j < standings.size(); ++j) {
       if (j == i || standings[j].feet > each.feet + kFew) continue;
       for (const Box& mine : usual[i]) {
-        for (const Box& theirs : usual[j]) may_make_way |= mine.Overlaps(theirs);
+        for (const Box& theirs : {standings[j].bar, standings[j].badge}) {
+          may_make_way |= grown(mine).Overlaps(grown(theirs));
+        }
       }
     }
     if (lowered[i] && may_make_way) {

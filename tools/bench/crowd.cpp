@@ -35,8 +35,9 @@ struct Figures {
   int making_way = 0;  // Of units, in all frames read.
   int frames_with_bars_on_faces = 0;
   int frames_with_bars_well_on_faces = 0;  // By more than a sliver.
-  std::size_t faults_on_faces = 0;
-  std::size_t faults_well_on_faces = 0;
+  // Of a bar or badge and a face that it crosses, in all frames read.
+  std::size_t crossings = 0;
+  std::size_t crossings_well = 0;
 
   bool failed() const {
     return frames_partly_hidden > 0 || frames_with_badges_on_badges > 0 ||
@@ -74,15 +75,6 @@ Figures Read(std::uint64_t seed, int every, bool tell) {
     const drawn::RuleFaults rule = drawn::FindRuleFaults(drawn::StandingsOnTheField(list, owner_of),
                                                          content::InTheCrowd::kMakeWay, name_of);
     figures.frames_off_the_feet += !rule.off_the_feet.empty();
-    if (tell && std::getenv("DUMP") && host::time::Frame() == std::atoi(std::getenv("DUMP"))) {
-      for (const auto& st : drawn::StandingsOnTheField(list, owner_of)) {
-        fmt::print(
-            "  {} feet {:.1f} bar ({:.0f},{:.0f},{:.0f}x{:.0f}) badges "
-            "({:.0f},{:.0f},{:.0f}x{:.0f})\n",
-            CardOf(st.owner), st.feet, st.bar.x, st.bar.y, st.bar.width, st.bar.height, st.badges.x,
-            st.badges.y, st.badges.width, st.badges.height);
-      }
-    }
     figures.frames_off_the_figure += !rule.off_the_figure.empty();
     figures.frames_making_way += rule.making_way > 0;
     figures.making_way += rule.making_way;
@@ -92,8 +84,8 @@ Figures Read(std::uint64_t seed, int every, bool tell) {
     figures.frames_with_bars_on_faces += !faults.bars_on_faces.empty();
     const auto well = drawn::FindCrowdFaults(list, owner_of, kSliver).bars_on_faces;
     figures.frames_with_bars_well_on_faces += !well.empty();
-    figures.faults_on_faces += faults.bars_on_faces.size();
-    figures.faults_well_on_faces += well.size();
+    figures.crossings += faults.bars_on_faces.size();
+    figures.crossings_well += well.size();
     if (tell) {
       for (const auto* each : {&rule.off_the_feet, &rule.off_the_figure, &faults.badges_on_badges,
                                &faults.bars_on_faces}) {
@@ -128,12 +120,12 @@ int main(int argc, char** argv) {
         "{{\"seed\": {}, \"frames\": {}, \"partly_hidden\": {}, \"least_shown\": {:.2f}, "
         "\"badges_on_badges\": {}, \"off_the_feet\": {}, \"off_the_figure\": {}, "
         "\"frames_making_way\": {}, \"making_way\": {}, \"bars_on_faces\": {}, "
-        "\"bars_well_on_faces\": {}, \"faults\": {}, \"faults_well\": {}}}\n",
+        "\"bars_well_on_faces\": {}, \"crossings\": {}, \"crossings_well\": {}}}\n",
         seed, figures.frames, figures.frames_partly_hidden, figures.least_shown,
         figures.frames_with_badges_on_badges, figures.frames_off_the_feet,
         figures.frames_off_the_figure, figures.frames_making_way, figures.making_way,
         figures.frames_with_bars_on_faces, figures.frames_with_bars_well_on_faces,
-        figures.faults_on_faces, figures.faults_well_on_faces);
+        figures.crossings, figures.crossings_well);
     std::fflush(stdout);
     failed |= figures.failed();
   }

@@ -75,7 +75,7 @@ void ForEachOther(const CharacterData& unit, Each each) {
 }
 
 bool StandsApart(const CharacterData& unit) {
-  return unit.IsDie || IsHeld(unit) || IsOnBench(unit.object());
+  return unit.IsDie || unit.object().doomed() || IsHeld(unit) || IsOnBench(unit.object());
 }
 
 }  // namespace
@@ -91,19 +91,26 @@ float InTheCrowd::WantedAside() const {
   constexpr float kClear = 0.6f;
   // Far enough to make room for a neighbour as well.
   constexpr float kMostAside = 40;
+  // Those that have stepped apart stay so while they stand this much nearer than they would be
+  // drawn apart.
+  constexpr float kNear = 12;
   if (StandsApart(unit_)) return 0;
 
-  // Each steps away from where the others' bars are drawn now, and so they settle apart.
+  // Each steps away from where the others are drawn now, and so they settle apart; once none stands
+  // near any more, it steps back to where it stands.
   const host::Vec3 here = unit_.position();
-  const float drawn_here = DrawnBar();
+  const float drawn_here = DrawnAcross();
   float wanted = aside_;
+  bool near = false;
   ForEachOther(unit_, [&](const Crowded& each, bool before) {
     const CharacterData& other = *each.unit;
     if (StandsApart(other)) return;
     const host::Vec3 there = other.position();
     const float deep = std::abs(here.z - there.z);
     if (deep >= kClear) return;
-    const float across = drawn_here - (each.crowd ? each.crowd->DrawnBar() : there.x * kCellWidth);
+    const float across =
+        drawn_here - (each.crowd ? each.crowd->DrawnAcross() : there.x * kCellWidth);
+    near = near || std::abs(across) < kApart + kNear;
     if (std::abs(across) >= kApart) return;
     // Of two in one line, the one in front steps right; of two on one spot, the later one.
     const bool right = across != 0 ? across > 0 : here.z != there.z ? here.z < there.z : !before;
@@ -111,7 +118,7 @@ float InTheCrowd::WantedAside() const {
     const float in_one_row = std::min(1.f, (kClear - deep) / (kClear - kOneRow));
     wanted += side * (kApart - std::abs(across)) / 2 * in_one_row;
   });
-  return std::clamp(wanted, -kMostAside, kMostAside);
+  return near ? std::clamp(wanted, -kMostAside, kMostAside) : 0;
 }
 
 bool InTheCrowd::StandsJustBehindABoss() const {
@@ -161,11 +168,14 @@ bool InTheCrowd::MakesWay() {
 
 void InTheCrowd::Awake() { overhead_ = object().At("Canvas").TryGet<Overhead>(); }
 
-float InTheCrowd::DrawnBar() const { return unit_.position().x * kCellWidth + aside_ + bar_aside_; }
+float InTheCrowd::DrawnAcross() const { return unit_.position().x * kCellWidth + aside_; }
+
+host::Vec2 InTheCrowd::Drawn() const {
+  return host::Vec2(aside_, 0) + InsideTheField::Inward(unit_, aside_);
+}
 
 host::Vec2 InTheCrowd::UsualLift() const {
-  return OnScreen(unit_.position()) + kFeet + InsideTheField::Inward(unit_) +
-         host::Vec2(aside_, 0) + overhead_->Lift();
+  return OnScreen(unit_.position()) + kFeet + Drawn() + overhead_->Lift();
 }
 
 void InTheCrowd::LateUpdate() { Settle(); }
@@ -181,21 +191,15 @@ void InTheCrowd::Settle() {
 void InTheCrowd::Place() {
   // Slow enough to be seen as a step and not as a jump.
   constexpr float kUnitsPerSecond = 90;
-  // While the army is prepared, each stands on its own cell.
-  if (IsFighting()) {
-    if (overhead_) bar_aside_ = overhead_->Lift().x + kHealthFrame.middle.x;
-    const float step = kUnitsPerSecond * host::time::Delta();
-    aside_ += std::clamp(WantedAside() - aside_, -step, step);
-  } else {
-    aside_ = 0;
-  }
+  const float step = kUnitsPerSecond * host::time::Delta();
+  aside_ += std::clamp(WantedAside() - aside_, -step, step);
   // A squad just behind a boss is set back with him, or it would be drawn over his face.
   set_back_ = StandsJustBehindABoss() ? kBossSetBack : 0;
   lowered_ = MakesWay() ? kMakeWay : 0;
 }
 
 void InTheCrowd::Style(host::Look& look) const {
-  look.nudge.x += aside_;
+  if (!IsHeld(unit_) && !IsOnBench(unit_.object())) look.nudge += Drawn();
   look.depth -= set_back_;
 }
 

@@ -153,10 +153,11 @@ void InTheHand::Style(host::Look& look) const {
   look.in_hand = true;
 }
 
-host::Vec2 InsideTheField::Inward(const CharacterData& unit) {
+host::Vec2 InsideTheField::Inward(const CharacterData& unit, float aside) {
   // Room enough beside the feet for the figure, its weapon reaching farther ahead than its back,
-  // and under them for the bar, so that a unit at the field's very edge is drawn whole, as though
-  // it stood on the cell by the frame, or a little nearer the middle.
+  // a crewman standing behind his machine, and under them for the bar, so that a unit at the
+  // field's very edge is drawn whole, as though it stood on the cell by the frame, or a little
+  // nearer the middle.
   constexpr float kBehind = kCellWidth / 2;
   constexpr float kAhead = 64;
   constexpr float kUnder = 12;
@@ -164,11 +165,13 @@ host::Vec2 InsideTheField::Inward(const CharacterData& unit) {
   const host::Vec3 at = unit.position();
   const host::Vec3 on_the_field{std::clamp(at.x, kFieldMin, kFieldMax), 0,
                                 std::clamp(at.z, kFieldMin, kFieldMax)};
-  const host::Vec2 feet = OnScreen(on_the_field) + kFeet;
-  const bool faces_right = FacingOf(unit).sign > 0;
+  const host::Vec2 feet = OnScreen(on_the_field) + kFeet + host::Vec2(aside, 0);
+  const Facing facing = FacingOf(unit);
+  const float behind = kBehind + facing.crew_aside * kDrawnScale;
+  const bool faces_right = facing.sign > 0;
   const host::Box& field = kFieldOnScreen;
-  const host::Vec2 least(field.x + (faces_right ? kBehind : kAhead), -INFINITY);
-  const host::Vec2 most(field.x + field.width - (faces_right ? kAhead : kBehind),
+  const host::Vec2 least(field.x + (faces_right ? behind : kAhead), -INFINITY);
+  const host::Vec2 most(field.x + field.width - (faces_right ? kAhead : behind),
                         field.y + field.height - kUnder);
   return glm::clamp(feet, least, most) - feet;
 }
@@ -182,7 +185,6 @@ void InsideTheField::Style(host::Look& look) const {
     // calls, with a clip of its own.
     look.group_order -= 1;
   }
-  if (unit_ && !IsOnBench(object())) look.nudge += Inward(*unit_);
 }
 
 void RecedesInFight::Style(host::Look& look) const {

@@ -159,11 +159,12 @@ class Overhead final : public host::Visual {
   mutable host::Vec2 highest_{0};
 };
 
-// How a unit is drawn among others in a fight, so that every hero's face and every bar shows: a
-// unit a little aside from another who stands nearly on the same spot, and its badges with it; a
-// boss, with the squads just behind him, behind the heroes about it; and of two units whose badges
-// would still lie on each other, those of the one in front a step lower. Where the unit stands does
-// not change, and while the army is prepared each unit is drawn on its own cell.
+// How a unit on the field is drawn among others, so that every hero's face and every bar shows: a
+// little aside from another who stands nearly on the same spot, and its badges with it, but whole
+// inside the board; in a fight, a boss, with the squads just behind him, behind the heroes about
+// him; and of two units whose badges would still lie on each other, those of the one in front a
+// step lower. Where the unit stands does not change, and a unit that stands alone on its cell is
+// drawn just there.
 class InTheCrowd final : public host::Visual {
  public:
   explicit InTheCrowd(CharacterData& unit) : unit_(unit) {}
@@ -180,8 +181,10 @@ class InTheCrowd final : public host::Visual {
   static constexpr float kMakeWay = 20;
 
  private:
-  // Where the middle of the unit's bar is drawn now, across the screen.
-  float DrawnBar() const;
+  // How far from where it stands the unit is drawn, aside and inside the field.
+  host::Vec2 Drawn() const;
+  // Where the unit is drawn across the screen, as far as it steps aside.
+  float DrawnAcross() const;
   // Where the middle of its bar stands on the screen unless it makes way.
   host::Vec2 UsualLift() const;
   float WantedAside() const;
@@ -195,7 +198,6 @@ class InTheCrowd final : public host::Visual {
   CharacterData& unit_;
   const Overhead* overhead_ = nullptr;
   float aside_ = 0;
-  float bar_aside_ = 0;  // Of the unit's feet, as its figures stand now.
   float set_back_ = 0;
   float lowered_ = 0;
   std::int64_t settled_in_ = -1;  // The frame.
@@ -222,8 +224,9 @@ class InsideTheField final : public host::Visual {
 
   void Style(host::Look& look) const override;
 
-  // How far a unit on the field is drawn from where it stands, so that it shows whole.
-  static host::Vec2 Inward(const CharacterData& unit);
+  // How much farther than `aside` a unit on the field is drawn from where it stands, so that it
+  // shows whole.
+  static host::Vec2 Inward(const CharacterData& unit, float aside);
 
  private:
   const CharacterData* unit_;
