@@ -118,6 +118,8 @@ host::Vec2 Overhead::IntoTheField(const host::Box& badges) {
 }
 
 void Overhead::Style(host::Look& look) const {
+  // Not before the figures show, in the unit's first frame.
+  look.visible = look.visible && main_.data();
   look.nudge += Lift();
   if (crowd_) look.nudge.y += crowd_->BadgesLowered();
   // A unit at an edge, or pushed past it, keeps them whole inside the board.
