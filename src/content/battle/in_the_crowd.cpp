@@ -144,17 +144,25 @@ bool InTheCrowd::StandsJustBehindABoss() const {
 bool InTheCrowd::MakesWay() {
   // Badges that share no more than this only touch.
   constexpr float kTouch = 1;
+  // In cells: badges of units farther apart than this cannot reach each other, however far either
+  // steps aside or inside the field.
+  constexpr float kFarAcross = 3;
+  constexpr float kFarDeep = 1.5f;
   if (StandsApart(unit_) || !overhead_) return false;
   const host::Box bar = host::Box::Around(kHealthFrame.middle, kHealthFrame.size);
   const host::Box badge = host::Box::Around(kLevelBadge.middle, kLevelBadge.size);
+  const host::Vec3 here = unit_.position();
   const host::Vec2 mine = UsualLift();
   bool on_another = false;
   ForEachOther(unit_, [&](const Crowded& each, bool before) {
     const CharacterData& other = *each.unit;
     if (on_another || !each.crowd || StandsApart(other)) return;
+    const host::Vec3 there = other.position();
+    if (std::abs(here.x - there.x) > kFarAcross || std::abs(here.z - there.z) > kFarDeep) return;
     // The one whose feet stand lower on the screen makes way; of two in one row, the later.
     InTheCrowd& crowd = *each.crowd;
-    if (mine.y < crowd.UsualLift().y || (mine.y == crowd.UsualLift().y && !before)) return;
+    const float their_feet = crowd.UsualLift().y;
+    if (mine.y < their_feet || (mine.y == their_feet && !before)) return;
     crowd.Settle();
     const host::Vec2 theirs = crowd.UsualLift() + host::Vec2(0, crowd.lowered_);
     for (const host::Box& one : {bar, badge}) {
