@@ -604,7 +604,9 @@ TEST_F(UnitLooks, LightAHurtFigureInItsOwnColoursForAMoment) {
   EXPECT_EQ(colours().second, 0);
 }
 
-TEST_F(UnitLooks, DrawTwoHeroesOnOneSpotApart) {
+// And once they stand apart again, each is drawn just where it stands, as it is in the next
+// preparation.
+TEST_F(UnitLooks, DrawTwoHeroesOnOneSpotApartAndEachOnItsOwnPlaceOnceApart) {
   CharacterData& one = game.Place("关羽", {2, 3});
   CharacterData& other = game.Place("张飞", {3, 3});
   Fight();
@@ -613,7 +615,9 @@ TEST_F(UnitLooks, DrawTwoHeroesOnOneSpotApart) {
     const host::Affine& shadow = Find(FigureOf(unit)).front().sprite->transform;
     return shadow[2].x + (shadow[0].x + shadow[1].x) / 2;
   };
-  const float apart_before = drawn_x(other) - drawn_x(one);
+  const float one_alone = drawn_x(one);
+  const float other_alone = drawn_x(other);
+  const float apart_before = other_alone - one_alone;
 
   for (int frame = 0; frame < 60; ++frame) {
     other.object().SetPosition(one.position());
@@ -621,6 +625,14 @@ TEST_F(UnitLooks, DrawTwoHeroesOnOneSpotApart) {
   }
   EXPECT_GT(std::abs(drawn_x(other) - drawn_x(one)), 30);
   EXPECT_LT(std::abs(drawn_x(other) - drawn_x(one)), apart_before);
+
+  for (int frame = 0; frame < 60; ++frame) {
+    one.object().SetPosition({2, 0, 3});
+    other.object().SetPosition({3, 0, 3});
+    game.Step();
+  }
+  EXPECT_NEAR(drawn_x(one), one_alone, 2);
+  EXPECT_NEAR(drawn_x(other), other_alone, 2);
 }
 
 }  // namespace

@@ -91,13 +91,11 @@ float InTheCrowd::WantedAside() const {
   constexpr float kClear = 0.6f;
   // Far enough to make room for a neighbour as well.
   constexpr float kMostAside = 40;
-  // Those that have stepped apart stay so while they stand this much nearer than they would be
-  // drawn apart.
-  constexpr float kNear = 12;
+  constexpr float kJustApart = 1;
   if (StandsApart(unit_)) return 0;
 
   // Each steps away from where the others are drawn now, and so they settle apart; once none stands
-  // near any more, it steps back to where it stands.
+  // nearer than that any more, it steps back to where it stands.
   const host::Vec3 here = unit_.position();
   const float drawn_here = DrawnAcross();
   float wanted = aside_;
@@ -110,7 +108,10 @@ float InTheCrowd::WantedAside() const {
     if (deep >= kClear) return;
     const float across =
         drawn_here - (each.crowd ? each.crowd->DrawnAcross() : there.x * kCellWidth);
-    near = near || std::abs(across) < kApart + kNear;
+    // Still too near by their places, or drawn nearer than apart: a pair drawn just apart, whose
+    // places are apart too, steps back.
+    near = near || std::abs(here.x - there.x) * kCellWidth < kApart ||
+           std::abs(across) < kApart - kJustApart;
     if (std::abs(across) >= kApart) return;
     // Of two in one line, the one in front steps right; of two on one spot, the later one.
     const bool right = across != 0 ? across > 0 : here.z != there.z ? here.z < there.z : !before;
