@@ -81,10 +81,12 @@ bool StandsApart(const CharacterData& unit) {
 }  // namespace
 
 float InTheCrowd::WantedAside() const {
+  // Enough between two bars in one row that they do not read as one.
+  constexpr float kGap = 8;
   // Two units that stand in one row are drawn this far apart at least, so that their bars and level
   // badges lie side by side, and their heads too.
   constexpr float kApart = kHealthFrame.middle.x + kHealthFrame.size.x / 2 -
-                           (kLevelBadge.middle.x - kLevelBadge.size.x / 2) + 2;
+                           (kLevelBadge.middle.x - kLevelBadge.size.x / 2) + kGap;
   // In cells: nearer than this in depth their bars lie in one row, and beyond that one stands clear
   // over the other.
   constexpr float kOneRow = 0.3f;
