@@ -75,7 +75,7 @@ void ForEachOther(const CharacterData& unit, Each each) {
 }
 
 bool StandsApart(const CharacterData& unit) {
-  return unit.IsDie || unit.object().doomed() || IsHeld(unit) || IsOnBench(unit.object());
+  return unit.IsDie || unit.object().doomed() || !IsDrawnOnTheField(unit);
 }
 
 }  // namespace
@@ -210,7 +210,7 @@ void InTheCrowd::Place() {
 }
 
 void InTheCrowd::Style(host::Look& look) const {
-  if (!IsHeld(unit_) && !IsOnBench(unit_.object())) look.nudge += Drawn();
+  if (IsDrawnOnTheField(unit_)) look.nudge += Drawn();
   look.depth -= set_back_;
 }
 

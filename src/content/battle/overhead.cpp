@@ -14,17 +14,12 @@ namespace {
 // Badges are drawn in the order of the feet that they stand over, each over its own unit's props.
 constexpr float kJustAfter = 0.01f;
 
-// A bone of a figure's skeleton, if it has one of that name.
-const host::SkeletonData::Bone* BoneOf(const host::Skeleton& figure, std::string_view name) {
+// The bone that a figure's head hangs from, if it has one.
+const host::SkeletonData::Bone* HeadOf(const host::Skeleton& figure) {
   const host::SkeletonData* data = figure.data();
   if (!data) return nullptr;
-  const auto bone = std::ranges::find(data->bones, name, &host::SkeletonData::Bone::name);
+  const auto bone = std::ranges::find(data->bones, "head", &host::SkeletonData::Bone::name);
   return bone == data->bones.end() ? nullptr : &*bone;
-}
-
-// The bone that a figure's head hangs from.
-const host::SkeletonData::Bone* HeadOf(const host::Skeleton& figure) {
-  return BoneOf(figure, "head");
 }
 
 // The bar, the level badge and the status icons about the origin of their sheet.
@@ -38,6 +33,15 @@ host::Box OnTheSheet(int status_icons) {
     all = all.Union({first.x - left, first.y, first.width + left, first.height});
   }
   return all;
+}
+
+// How far badges that stand at `badges` on the screen must move to lie whole inside the field.
+host::Vec2 IntoTheField(const host::Box& badges) {
+  const host::Box& field = kFieldOnScreen;
+  const host::Vec2 low(field.x, field.y);
+  const host::Vec2 high = low + field.size() - badges.size();
+  const host::Vec2 corner(badges.x, badges.y);
+  return glm::clamp(corner, low, high) - corner;
 }
 
 }  // namespace
@@ -103,27 +107,19 @@ host::Vec2 Overhead::Lift() const {
     constexpr float kOverTheFeet = 1;
     const float badge_top = kLevelBadge.middle.y - kLevelBadge.size.y / 2;
     const float badge_bottom = kLevelBadge.middle.y + kLevelBadge.size.y / 2;
-    return {HighestCrown().x * scale, std::min(Neck(main_) * -scale + kUnderTheChin - badge_top,
+    return {HighestCrown().x * scale, std::min(-Neck(main_) * scale + kUnderTheChin - badge_top,
                                                -kOverTheFeet - badge_bottom)};
   }
   return {0, FrontFeet() * scale + kUnderTheFeet - kHealthFrame.size.y / 2};
 }
 
-host::Vec2 Overhead::IntoTheField(const host::Box& badges) {
-  const host::Box& field = kFieldOnScreen;
-  const host::Vec2 low(field.x, field.y);
-  const host::Vec2 high = low + field.size() - badges.size();
-  const host::Vec2 corner(badges.x, badges.y);
-  return glm::clamp(corner, low, high) - corner;
-}
-
 void Overhead::Style(host::Look& look) const {
-  // Not before the figures show, in the unit's first frame.
-  look.visible = look.visible && main_.data();
+  // Not for the dead, nor before the figures show, in the unit's first frame.
+  look.visible = look.visible && !unit_.IsDie && main_.data();
   look.nudge += Lift();
   if (crowd_) look.nudge.y += crowd_->BadgesLowered();
   // A unit at an edge, or pushed past it, keeps them whole inside the board.
-  if (!IsHeld(unit_) && !IsOnBench(unit_.object())) {
+  if (IsDrawnOnTheField(unit_)) {
     look.nudge +=
         IntoTheField(OnTheSheet(StatusIconsOf(unit_)).Shifted(look.transform[2] + look.nudge));
   }

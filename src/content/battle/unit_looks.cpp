@@ -83,6 +83,10 @@ float FiguresSetBack(const CharacterData& unit) { return IsBoss(unit) ? kBossSet
 
 bool IsHeld(const CharacterData& unit) { return unit.Controller && unit.Controller->IsMouseDrag; }
 
+bool IsDrawnOnTheField(const CharacterData& unit) {
+  return !IsHeld(unit) && !IsOnBench(unit.object());
+}
+
 Facing FacingOf(const CharacterData& unit) {
   return {unit.Modle->local_scale.x, HasMachine(unit.WorkingName()) ? kCrewOffset : 0};
 }

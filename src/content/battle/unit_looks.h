@@ -29,6 +29,9 @@ inline constexpr float kBossSetBack = 80;
 // Whether the pointer carries the unit.
 bool IsHeld(const CharacterData& unit);
 
+// Whether the unit is drawn among those on the field: neither carried nor on the bench.
+bool IsDrawnOnTheField(const CharacterData& unit);
+
 // The share of its skeletons' size at which a unit's figures are drawn where it is.
 float DrawnScale(const CharacterData& unit);
 
@@ -79,12 +82,11 @@ class StatusParticles final : public host::Visual {
 };
 
 // Draws an icon for each status on the unit's own health bar, where it cannot be taken for a
-// neighbour's, and hides the badges of the dead.
+// neighbour's.
 class StatusIcons final : public host::Visual {
  public:
   explicit StatusIcons(const CharacterData& unit) : unit_(unit) {}
 
-  void Style(host::Look& look) const override { look.visible = look.visible && !unit_.IsDie; }
   void Draw(host::Painter& painter) const override;
 
  private:
@@ -120,8 +122,8 @@ static_assert(std::size(kSquadPlaces) == std::size(kSquadSkeletonPaths));
 // on the field, while the army is prepared and in a fight alike: under a squad's front soldiers, a
 // machine's wheels and a boss's own feet, one place for all that a player learns at a glance. They
 // are drawn over every figure, so that none is ever hidden, and stay whole inside the board. On the
-// bench they lie across the figure, under the chin, and in the hand over the head. Its sheet stands
-// at the feet.
+// bench they lie across the figure, under the chin, and in the hand over the head. They show while
+// the unit lives and its figures show. Its sheet stands at the feet.
 class Overhead final : public host::Visual {
  public:
   explicit Overhead(const CharacterData& unit);
@@ -130,9 +132,6 @@ class Overhead final : public host::Visual {
 
   // Where the middle of the bar stands from the unit's feet on the screen, unless they make way.
   host::Vec2 Lift() const;
-
-  // How far badges that stand at `badges` on the screen must move to lie whole inside the field.
-  static host::Vec2 IntoTheField(const host::Box& badges);
 
  private:
   struct Figure {
